@@ -1,0 +1,92 @@
+#include "platform/headless_console.h"
+
+#include <cstdlib>
+
+#include "platform/cp437.h"
+
+namespace travo::platform {
+
+HeadlessConsole::HeadlessConsole(std::vector<ScriptStep> script, int display_kind, ToneLog tones,
+                                 std::string dump_path, AtScriptEnd at_end)
+    : script_(std::move(script)),
+      display_kind_(display_kind),
+      tones_(std::move(tones)),
+      dump_path_(std::move(dump_path)),
+      at_end_(at_end) {}
+
+void HeadlessConsole::present(const ScreenBuffer& screen) { last_screen_ = &screen; }
+
+KeyStroke HeadlessConsole::read_key(int /*timeout_ms*/) {
+  if (alt_key_pending_release_) {
+    alt_key_pending_release_ = false;
+    alt_held_ = false;
+  }
+  if (next_ >= script_.size()) {
+    if (at_end_ == AtScriptEnd::Throw) throw KeyScriptEnded{};
+    // The script is used up: the run ends here, as if the user had walked away.
+    static const ScreenBuffer blank{};
+    finish(last_screen_ ? *last_screen_ : blank);
+    std::exit(0);
+  }
+  const ScriptStep& step = script_[next_++];
+  switch (step.kind) {
+    case ScriptStep::Kind::Key:
+      return step.stroke;
+    case ScriptStep::Kind::AltKey:
+      alt_held_ = true;
+      alt_key_pending_release_ = true;
+      return step.stroke;
+    case ScriptStep::Kind::AltDown:
+      alt_held_ = true;
+      return KeyStroke::none();
+    case ScriptStep::Kind::AltUp:
+      alt_held_ = false;
+      return KeyStroke::none();
+    case ScriptStep::Kind::Wait:
+      return KeyStroke::none();
+  }
+  return KeyStroke::none();
+}
+
+void HeadlessConsole::sleep_until(double ticks) {
+  if (ticks > now_) now_ = ticks;
+}
+
+void HeadlessConsole::speaker_on(int hertz) { tones_.on(now_, hertz); }
+
+void HeadlessConsole::speaker_off() { tones_.off(now_); }
+
+void HeadlessConsole::finish(const ScreenBuffer& screen) {
+  if (finished_) return;
+  finished_ = true;
+  const std::string dump = dump_screen(screen);
+  std::FILE* out = dump_path_.empty() ? stdout : std::fopen(dump_path_.c_str(), "w");
+  if (!out) return;
+  std::fwrite(dump.data(), 1, dump.size(), out);
+  if (out != stdout) std::fclose(out);
+  else std::fflush(out);
+}
+
+std::string dump_screen(const ScreenBuffer& screen) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string out;
+  for (int row = 1; row <= kRows; ++row) {
+    for (int col = 1; col <= kCols; ++col) append_utf8(out, cp437_to_unicode(screen.at(row, col).ch));
+    out += '\n';
+  }
+  out += "--\n";
+  for (int row = 1; row <= kRows; ++row) {
+    for (int col = 1; col <= kCols; ++col) {
+      const std::uint8_t attr = screen.at(row, col).attr;
+      out += kHex[attr >> 4];
+      out += kHex[attr & 0xF];
+    }
+    out += '\n';
+  }
+  out += "-- cursor " + std::to_string(screen.cursor.row) + " " + std::to_string(screen.cursor.col) +
+         (screen.cursor.visible ? " on" : " off") + "\n";
+  out += "-- border " + std::to_string(screen.border) + "\n";
+  return out;
+}
+
+}  // namespace travo::platform

@@ -1,0 +1,53 @@
+#pragma once
+// The in-memory console: keys from a script, virtual time, and a dump of the screen at the end.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "platform/console.h"
+#include "platform/key_script.h"
+#include "platform/tone_log.h"
+
+namespace travo::platform {
+
+// Thrown instead of ending the process when a console made for in-process tests runs out of keys.
+struct KeyScriptEnded {};
+
+class HeadlessConsole final : public Console {
+ public:
+  enum class AtScriptEnd { DumpAndExit, Throw };
+
+  HeadlessConsole(std::vector<ScriptStep> script, int display_kind, ToneLog tones, std::string dump_path,
+                  AtScriptEnd at_end = AtScriptEnd::DumpAndExit);
+
+  void present(const ScreenBuffer& screen) override;
+  KeyStroke read_key(int timeout_ms) override;
+  bool alt_held() override { return alt_held_; }
+  int keys_waiting() override { return 0; }
+  double now_ticks() override { return now_; }
+  void sleep_until(double ticks) override;
+  void speaker_on(int hertz) override;
+  void speaker_off() override;
+  int display_kind() override { return display_kind_; }
+  void suspend() override {}
+  void resume() override {}
+  void finish(const ScreenBuffer& screen) override;
+
+ private:
+  std::vector<ScriptStep> script_;
+  std::size_t next_ = 0;
+  int display_kind_;
+  ToneLog tones_;
+  std::string dump_path_;
+  const ScreenBuffer* last_screen_ = nullptr;
+  double now_ = 0;
+  bool alt_held_ = false;
+  bool alt_key_pending_release_ = false;
+  bool finished_ = false;
+  AtScriptEnd at_end_;
+};
+
+// The dump of a screen: 25 rows of characters, 25 rows of attributes, the cursor and the border.
+std::string dump_screen(const ScreenBuffer& screen);
+
+}  // namespace travo::platform

@@ -1,0 +1,123 @@
+#include "shell/app.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "shell/actions.h"
+#include "shell/lifecycle.h"
+#include "shell/menu.h"
+#include "shell/settings.h"
+#include "shell/settings_store.h"
+#include "toolkit/keyboard.h"
+#include "toolkit/runtime.h"
+#include "toolkit/screen.h"
+
+namespace travo {
+namespace {
+
+MenuTables& menu_tables() {
+  static MenuTables tables;
+  return tables;
+}
+
+// How long the idle main loop sleeps in one read: a key still ends the wait at once.
+constexpr int kIdleReadMs = 250;
+
+enum class LoopExit { ToIdleBar, ToMainScreen };
+
+// An open pull-down, its action, and the same pull-down again until the user leaves it.
+LoopExit run_pull_downs(int menu) {
+  MenuTables& tables = menu_tables();
+  for (;;) {
+    draw_main_background();
+    const int item = pull_down(tables, menu, menu_state().last_item);
+    if (item == 0) {
+      print_at(main_key_line(), 25, 1, settings().bottom_line);
+      draw_menu_bar(tables);
+      return LoopExit::ToIdleBar;
+    }
+    menu_state().last_item = item;
+    if (perform_menu_action(menu, item) == ActionEnd::MainScreen) return LoopExit::ToMainScreen;
+  }
+}
+
+[[noreturn]] void main_loop() {
+  draw_main_screen();
+  for (;;) {
+    show_cursor(false);
+    std::string key = poll_key_idle(kIdleReadMs);
+    if (key_code(key) == key::kF10) {
+      // Terminals cannot report Alt pressed and released alone; F10 stands for it here.
+      key.clear();
+      menu_alt_tap(key, menu_tables());
+      continue;
+    }
+    const int menu = menu_bar_key(key, menu_tables());
+    if (menu < 0) continue;
+    if (run_pull_downs(menu) == LoopExit::ToMainScreen) draw_main_screen();
+  }
+}
+
+}  // namespace
+
+CommandSwitches read_switches(std::string_view tail) {
+  CommandSwitches switches;
+  switches.builtin_colours = tail.find("/B") != std::string_view::npos;
+  if (tail.find("/NFA") != std::string_view::npos || tail.find("/NRA") != std::string_view::npos)
+    switches.effects = 0;
+  return switches;
+}
+
+std::string command_tail(int argc, char** argv) {
+  std::string tail;
+  for (int i = 1; i < argc; ++i) {
+    tail += ' ';
+    tail += argv[i];
+  }
+  std::transform(tail.begin(), tail.end(), tail.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  return tail;
+}
+
+ProgramState& program_state() {
+  static ProgramState state;
+  return state;
+}
+
+std::string main_key_line() {
+  return " [Alt]\xCD\x10Menu ON.  Space-Bar or arrow keys\xCD\x10"
+         "Change.  Highlight or Enter\xCD\x10Select. ";
+}
+
+void draw_main_background() {
+  draw_box(2, 1, 24, 80, kSingleBox, settings().screen);
+  fill_area(3, 2, 23, 79, settings().screen, 176);
+}
+
+void draw_main_screen() {
+  menu_tables() = build_menu_tables(display_kind());
+  draw_menu_bar(menu_tables());
+  draw_main_background();
+  print_at(main_key_line(), 25, 1, settings().bottom_line);
+}
+
+int run_travo(int argc, char** argv) {
+  install_error_trap();
+  install_console(platform::make_console_from_environment());
+  if (sigsetjmp(error_trap_point(), 1) != 0) unrecoverable_error();
+  arm_error_trap();
+  try {
+    program_state().switches = read_switches(command_tail(argc, argv));
+    startup_checks();
+    // The opening animation plays here when effects are on.
+    load_settings();
+    set_border(settings().border);
+    if (program_state().switches.builtin_colours) use_builtin_colours(settings());
+    // The opening screens show here when effects are on.
+    main_loop();
+  } catch (...) {
+    unrecoverable_error();
+  }
+}
+
+}  // namespace travo

@@ -1,0 +1,122 @@
+#include "shell/lifecycle.h"
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csetjmp>
+#include <cstdio>
+#include <cstdlib>
+#include <stdexcept>
+
+#include "shell/app.h"
+#include "shell/settings.h"
+#include "toolkit/keyboard.h"
+#include "toolkit/runtime.h"
+#include "toolkit/screen.h"
+
+namespace travo {
+namespace {
+
+void (*g_exit_hook)() = nullptr;
+int g_exit_status = 0;
+
+sigjmp_buf g_trap_point;
+volatile sig_atomic_t g_trap_armed = 0;
+
+void crash_handler(int) {
+  if (g_trap_armed) {
+    g_trap_armed = 0;
+    siglongjmp(g_trap_point, 1);
+  }
+  _exit(0);
+}
+
+// The command interpreter: COMSPEC names it as on the systems TRAVO comes from, else SHELL.
+std::string command_interpreter() {
+  for (const char* name : {"COMSPEC", "SHELL"}) {
+    const char* value = std::getenv(name);
+    if (value && *value) return value;
+  }
+  return "/bin/sh";
+}
+
+void run_command_interpreter() {
+  const std::string interpreter = command_interpreter();
+  const pid_t child = fork();
+  if (child < 0) throw std::runtime_error("cannot start the command interpreter");
+  if (child == 0) {
+    signal(SIGINT, SIG_DFL);
+    signal(SIGQUIT, SIG_DFL);
+    execl(interpreter.c_str(), interpreter.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  int status = 0;
+  while (waitpid(child, &status, 0) < 0) {
+  }
+  if (WIFEXITED(status) && WEXITSTATUS(status) == 127) throw std::runtime_error("no command interpreter");
+}
+
+}  // namespace
+
+void set_exit_hook(void (*hook)()) { g_exit_hook = hook; }
+
+void install_error_trap() {
+  struct sigaction action {};
+  action.sa_handler = crash_handler;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_NODEFER;
+  for (int sig : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) sigaction(sig, &action, nullptr);
+}
+
+sigjmp_buf& error_trap_point() { return g_trap_point; }
+
+void arm_error_trap() { g_trap_armed = 1; }
+
+void startup_checks() {
+  clear_screen();
+}
+
+void dos_shell() {
+  clear_screen();
+  print_at("Type and enter EXIT to return to TRAVO", 1, 1, kKeepAttr);
+  locate(2, 1);
+  present_screen();
+  console().suspend();
+  std::fputs("\033[H\033[2JType and enter EXIT to return to TRAVO\n", stdout);
+  std::fflush(stdout);
+  run_command_interpreter();
+  console().resume();
+}
+
+void quit_program() {
+  // The closing sequence plays here when effects are on.
+  exit_program();
+}
+
+void exit_program() {
+  if (g_exit_hook) g_exit_hook();
+  g_exit_status = settings().error_level & 0xFF;
+  console().finish(screen_buffer());
+  std::exit(g_exit_status);
+}
+
+void unrecoverable_error() {
+  // Only the first failure is reported; one inside the report itself just ends the run.
+  static bool reporting = false;
+  if (reporting) std::_Exit(0);
+  reporting = true;
+  try {
+    clear_screen();
+    locate(1);
+    message_box(" Unrecoverable \xFF\xFFScrew-up ", 13, 0x1A, 0x11);
+    sound_tone(1000, 10);
+    sound_tone(220, 5);
+    pause_ticks(45);
+  } catch (...) {
+  }
+  settings().error_level = 0;
+  exit_program();
+}
+
+}  // namespace travo

@@ -1,0 +1,32 @@
+#pragma once
+// The program-wide pieces around the main loop: start-up checks, the shell, the error trap, exit.
+#include <csetjmp>
+#include <string>
+
+namespace travo {
+
+// The directory checks and the program's own path; false when the user chose to quit.
+void startup_checks();
+
+// The command interpreter at its prompt until the user leaves it.
+void dos_shell();
+
+// The closing sequence, then exit with the chosen error level.
+[[noreturn]] void quit_program();
+
+// Restores what the run changed, then ends with the Settings error level as exit status.
+[[noreturn]] void exit_program();
+
+// "Unrecoverable": any failure that escaped a screen ends here with status 0.
+[[noreturn]] void unrecoverable_error();
+
+// Crash signals jump back to the point that run_travo sets with sigsetjmp(error_trap_point()),
+// which then reports them through unrecoverable_error.
+void install_error_trap();
+sigjmp_buf& error_trap_point();
+void arm_error_trap();
+
+// A hook run by exit_program before it ends (the settings file gives back its attributes).
+void set_exit_hook(void (*hook)());
+
+}  // namespace travo

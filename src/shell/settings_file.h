@@ -1,0 +1,60 @@
+#pragma once
+// The text of TRAVO.INI, where it is found, and saving it without ever losing the old file.
+// Nothing here draws: the notices and the corrupt-file message belong to the caller.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "shell/settings.h"
+
+namespace travo {
+
+inline constexpr int kSettingsValueCount = 19;
+inline constexpr const char* kSettingsFileName = "TRAVO.INI";
+
+// The file written when none is found: the 19 defaults on one line, the last one the effects flag.
+std::string settings_file_default_text(int effects);
+// The four lines "Save Settings" writes: values 1-6, 7-11, 12-17 and 18-19.
+std::string settings_file_save_text(const Settings& settings);
+
+struct ParseResult {
+  enum class Kind { ok, too_few_values, value_out_of_range };
+  Kind kind = Kind::ok;
+  Settings settings{};
+  // The value (1-19) that was missing or too large; 0 when the kind is ok.
+  int value_number = 0;
+};
+
+// Reads the 19 values in order, however they are spread over lines; see the .cpp for how a
+// value that is not a plain integer is read.
+ParseResult parse_settings_text(std::string_view text);
+
+// What the search for the settings file looks at; current_settings_environment fills it in from
+// the process.
+struct SettingsEnvironment {
+  std::optional<std::string> travo;            // the TRAVO variable
+  std::optional<std::string> xdg_config_home;  // the XDG_CONFIG_HOME variable
+  std::optional<std::string> home;             // the HOME variable
+  std::string program_dir;                     // the program's directory, ending in "/"
+};
+
+struct SettingsLocation {
+  std::string settings_path;    // the file to read, and to create when not found
+  std::string files_directory;  // where the settings and the screen files are written, ending in "/"
+  bool found = false;           // whether settings_path names an existing file
+};
+
+SettingsEnvironment current_settings_environment(std::string program_dir);
+// The per-user directory: $XDG_CONFIG_HOME/travo, else $HOME/.config/travo; empty when neither is set.
+std::string user_settings_directory(const SettingsEnvironment& environment);
+// Looks in the TRAVO directory, then in the program's directory (the per-user directory when the
+// program's directory cannot be written), and settles on the current directory otherwise.
+SettingsLocation find_settings_file(const SettingsEnvironment& environment);
+
+// Writes the text to a temporary file beside the old one, flushes it to the disk and renames it
+// over the old file, so that the path always holds either the old or the new text. On failure
+// the old file is untouched, the temporary is gone, the error record says why, and the result is
+// false. The attributes of the old file are the caller's business.
+bool write_settings_file(const std::string& path, std::string_view text);
+
+}  // namespace travo

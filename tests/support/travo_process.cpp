@@ -1,0 +1,145 @@
+#include "support/travo_process.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "platform/cp437.h"
+
+extern char** environ;
+
+namespace travo::test {
+namespace {
+
+std::u32string decode_utf8(const std::string& text) {
+  std::u32string out;
+  for (std::size_t i = 0; i < text.size();) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    const int extra = lead < 0x80 ? 0 : lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : 1;
+    char32_t ch = extra == 0 ? lead : static_cast<char32_t>(lead & (0x3F >> extra));
+    for (int k = 1; k <= extra && i + static_cast<std::size_t>(k) < text.size(); ++k)
+      ch = (ch << 6) | (static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]) & 0x3F);
+    out += ch;
+    i += static_cast<std::size_t>(extra) + 1;
+  }
+  return out;
+}
+
+std::string slurp(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+}  // namespace
+
+std::string Dump::text(int row, int col, int n) const {
+  std::string out;
+  if (row < 1 || row > static_cast<int>(rows.size())) return out;
+  const std::u32string& line = rows[static_cast<std::size_t>(row - 1)];
+  for (int i = 0; i < n && col - 1 + i < static_cast<int>(line.size()); ++i)
+    platform::append_utf8(out, line[static_cast<std::size_t>(col - 1 + i)]);
+  return out;
+}
+
+int Dump::attr(int row, int col) const {
+  if (row < 1 || row > static_cast<int>(attrs.size())) return -1;
+  return std::stoi(attrs[static_cast<std::size_t>(row - 1)].substr(static_cast<std::size_t>((col - 1) * 2), 2),
+                   nullptr, 16);
+}
+
+Dump parse_dump(const std::string& raw) {
+  Dump dump;
+  dump.raw = raw;
+  std::istringstream in(raw);
+  std::string line;
+  for (int r = 0; r < 25 && std::getline(in, line); ++r) dump.rows.push_back(decode_utf8(line));
+  std::getline(in, line);  // --
+  for (int r = 0; r < 25 && std::getline(in, line); ++r) dump.attrs.push_back(line);
+  std::string on_off;
+  if (std::getline(in, line)) {
+    std::istringstream cursor(line);
+    std::string dashes, word;
+    cursor >> dashes >> word >> dump.cursor_row >> dump.cursor_col >> on_off;
+    dump.cursor_on = on_off == "on";
+  }
+  if (std::getline(in, line)) {
+    std::istringstream border(line);
+    std::string dashes, word;
+    border >> dashes >> word >> dump.border;
+  }
+  return dump;
+}
+
+TravoProcess::TravoProcess() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "travo-test-XXXXXX").string();
+  if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
+  dir_ = pattern;
+  env_["TRAVO_CONSOLE"] = "headless";
+  env_["TRAVO_DUMP"] = (dir_ / "dump.txt").string();
+  env_["TRAVO_TONES"] = (dir_ / "tones.txt").string();
+  env_["HOME"] = dir_.string();
+  env_["XDG_CONFIG_HOME"] = (dir_ / ".config").string();
+}
+
+TravoProcess::~TravoProcess() {
+  std::error_code ignored;
+  // Read-only files and folders a test left behind must not stop the clean-up.
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(dir_, ignored))
+    std::filesystem::permissions(entry.path(), std::filesystem::perms::owner_all,
+                                 std::filesystem::perm_options::add, ignored);
+  std::filesystem::remove_all(dir_, ignored);
+}
+
+RunResult TravoProcess::run(const std::string& keys, const std::vector<std::string>& args) {
+  std::filesystem::remove(dir_ / "dump.txt");
+  std::filesystem::remove(dir_ / "tones.txt");
+  const std::filesystem::path errors = dir_ / "stderr.txt";
+
+  std::vector<std::string> env_strings;
+  for (char** e = environ; *e; ++e) {
+    const std::string entry = *e;
+    const std::string name = entry.substr(0, entry.find('='));
+    if (!env_.count(name) && name != "TRAVO" && name != "TRAVO_KEYS_FILE" && name != "TRAVO_DISPLAY")
+      env_strings.push_back(entry);
+  }
+  for (const auto& [name, value] : env_) env_strings.push_back(name + "=" + value);
+  env_strings.push_back("TRAVO_KEYS=" + keys);
+
+  const pid_t child = fork();
+  if (child == 0) {
+    if (chdir(dir_.c_str()) != 0) _exit(126);
+    if (!freopen(errors.c_str(), "w", stderr)) _exit(126);
+    if (!freopen("/dev/null", "r", stdin)) _exit(126);
+    std::vector<char*> argv{const_cast<char*>(TRAVO_BINARY)};
+    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    std::vector<char*> envp;
+    for (auto& e : env_strings) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    execve(TRAVO_BINARY, argv.data(), envp.data());
+    _exit(127);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  RunResult result;
+  result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  result.dump = parse_dump(slurp(dir_ / "dump.txt"));
+  result.tones = slurp(dir_ / "tones.txt");
+  result.error_output = slurp(errors);
+  return result;
+}
+
+void TravoProcess::write_file(const std::string& name, const std::string& contents) const {
+  std::ofstream out(dir_ / name, std::ios::binary);
+  out << contents;
+}
+
+std::string TravoProcess::read_file(const std::string& name) const { return slurp(dir_ / name); }
+
+}  // namespace travo::test

@@ -1,0 +1,57 @@
+#pragma once
+// Runs the TRAVO program itself on the headless console, in a temporary directory of its own,
+// and reads back the dump, the exit status and the tone log.
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace travo::test {
+
+struct Dump {
+  std::vector<std::u32string> rows;  // 25 rows of 80 characters
+  std::vector<std::string> attrs;    // 25 rows of 160 hex digits
+  int cursor_row = 0;
+  int cursor_col = 0;
+  bool cursor_on = false;
+  int border = -1;
+  std::string raw;
+
+  // n characters from (row, col) as UTF-8.
+  std::string text(int row, int col, int n) const;
+  std::string row(int r) const { return text(r, 1, 80); }
+  int attr(int row, int col) const;
+};
+
+Dump parse_dump(const std::string& raw);
+
+struct RunResult {
+  int status = -1;
+  Dump dump;
+  std::string tones;
+  std::string error_output;
+};
+
+class TravoProcess {
+ public:
+  TravoProcess();
+  ~TravoProcess();
+  TravoProcess(const TravoProcess&) = delete;
+  TravoProcess& operator=(const TravoProcess&) = delete;
+
+  // The program's working directory (also where TRAVO.INI lands unless TRAVO says otherwise).
+  const std::filesystem::path& dir() const { return dir_; }
+  void set_env(const std::string& name, const std::string& value) { env_[name] = value; }
+
+  // Runs the program with the key script and arguments; the default arguments skip the opening.
+  RunResult run(const std::string& keys, const std::vector<std::string>& args = {"/NFA"});
+
+  void write_file(const std::string& name, const std::string& contents) const;
+  std::string read_file(const std::string& name) const;
+
+ private:
+  std::filesystem::path dir_;
+  std::map<std::string, std::string> env_;
+};
+
+}  // namespace travo::test
