@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <limits>
 #include <optional>
@@ -69,13 +68,15 @@ struct Decimal {
 };
 
 Decimal round_to_significant(double magnitude, int digit_count) {
+  // Scientific form, correctly rounded: "d.ddddddde+XX".
   char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.*e", digit_count - 1, magnitude);
+  const std::to_chars_result result =
+      std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, digit_count - 1);
   Decimal decimal;
   const char* p = buffer;
-  for (; *p != 'e'; ++p)
+  for (; p != result.ptr && *p != 'e'; ++p)
     if (is_digit(*p)) decimal.digits.push_back(*p);
-  decimal.exponent = std::atoi(p + 1);
+  if (p != result.ptr) std::from_chars(p + (p[1] == '+' ? 2 : 1), result.ptr, decimal.exponent);
   const auto last = decimal.digits.find_last_not_of('0');
   decimal.digits.erase(last == std::string::npos ? 1 : last + 1);
   return decimal;

@@ -1,0 +1,285 @@
+#include "platform/key_decoder.h"
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "platform/cp437.h"
+#include "platform/keys.h"
+
+namespace travo::platform {
+namespace {
+
+constexpr char kEsc = '\x1b';
+// A control sequence longer than this is garbage, not a key.
+constexpr std::size_t kMaxSequence = 32;
+
+// What the bytes at the front of the buffer make.
+struct Parse {
+  enum class Status { Key, Ignored, Incomplete };
+  Status status = Status::Incomplete;
+  std::size_t length = 0;  // bytes used up (Key, Ignored)
+  DecodedKey key{};
+};
+
+Parse key_of(std::size_t length, KeyStroke stroke, bool alt = false) {
+  return {Parse::Status::Key, length, {stroke, alt}};
+}
+Parse ignored(std::size_t length) { return {Parse::Status::Ignored, length, {}}; }
+Parse incomplete() { return {}; }
+
+// Bytes that ran out before the sequence ended: wait for more, or drop them once the wait is over.
+Parse unfinished(std::string_view bytes, bool timed_out) {
+  return timed_out ? ignored(bytes.size()) : incomplete();
+}
+
+KeyStroke ext(std::uint8_t scan) { return KeyStroke::extended(scan); }
+KeyStroke chr(std::uint8_t c) { return KeyStroke::character(c); }
+
+std::optional<KeyStroke> typed_unicode(char32_t ch) {
+  // Only the characters above ASCII come this way; the glyphs code page 437 gives to control
+  // codes (an arrow is also Esc) must not turn into control keys.
+  const auto code = unicode_to_cp437(ch);
+  if (!code || *code < 128) return std::nullopt;
+  return chr(*code);
+}
+
+Parse parse_utf8(std::string_view bytes, bool timed_out) {
+  const auto lead = static_cast<unsigned char>(bytes[0]);
+  std::size_t length = 0;
+  char32_t ch = 0;
+  char32_t smallest = 0;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2, ch = lead & 0x1Fu, smallest = 0x80;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3, ch = lead & 0x0Fu, smallest = 0x800;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4, ch = lead & 0x07u, smallest = 0x10000;
+  } else {
+    return ignored(1);
+  }
+  for (std::size_t i = 1; i < length; ++i) {
+    if (i >= bytes.size()) return unfinished(bytes, timed_out);
+    const auto next = static_cast<unsigned char>(bytes[i]);
+    if ((next & 0xC0) != 0x80) return ignored(i);  // the byte that broke it starts afresh
+    ch = (ch << 6) | (next & 0x3Fu);
+  }
+  if (ch < smallest) return ignored(length);
+  if (auto stroke = typed_unicode(ch)) return key_of(length, *stroke);
+  return ignored(length);
+}
+
+// One key that is not a sequence: a control key, an ASCII or a UTF-8 (or Latin-1) character.
+Parse parse_plain(std::string_view bytes, bool utf8, bool timed_out) {
+  const auto b = static_cast<unsigned char>(bytes[0]);
+  if (b == 0x7F || b == 0x08) return key_of(1, chr(8));
+  if (b == '\r' || b == '\n') return key_of(1, chr(13));
+  if (b == 0) return ignored(1);
+  if (b < 0x80) return key_of(1, chr(b));
+  if (utf8) return parse_utf8(bytes, timed_out);
+  if (auto stroke = b >= 0xA0 ? typed_unicode(b) : std::nullopt) return key_of(1, *stroke);
+  return ignored(1);
+}
+
+// The modifiers of a sequence's second parameter (1 + shift 1, alt 2, ctrl 4).
+struct Modifiers {
+  bool shift = false;
+  bool alt = false;
+  bool ctrl = false;
+};
+
+Modifiers modifiers_of(int parameter) {
+  const int bits = parameter > 1 ? parameter - 1 : 0;
+  return {(bits & 1) != 0, (bits & 2) != 0, (bits & 4) != 0};
+}
+
+// Ctrl changes only the keys that have a Ctrl scan code of their own.
+std::uint8_t with_ctrl(std::uint8_t scan) {
+  switch (scan) {
+    case scan::kLeft: return scan::kCtrlLeft;
+    case scan::kRight: return scan::kCtrlRight;
+    case scan::kHome: return scan::kCtrlHome;
+    case scan::kEnd: return scan::kCtrlEnd;
+    default: return scan;
+  }
+}
+
+std::optional<DecodedKey> extended_key(std::uint8_t scan, Modifiers mods) {
+  if (scan == 0) return std::nullopt;
+  return DecodedKey{ext(mods.ctrl ? with_ctrl(scan) : scan), mods.alt};
+}
+
+std::uint8_t letter_scan(char final) {
+  switch (final) {
+    case 'A': return scan::kUp;
+    case 'B': return scan::kDown;
+    case 'C': return scan::kRight;
+    case 'D': return scan::kLeft;
+    case 'H': return scan::kHome;
+    case 'F': return scan::kEnd;
+    case 'P': return scan::kF1;
+    case 'Q': return scan::kF1 + 1;
+    case 'R': return scan::kF1 + 2;
+    case 'S': return scan::kF1 + 3;
+    default: return 0;
+  }
+}
+
+// The keys of the numbered sequences CSI n ~ (VT220 editing keys and the function keys).
+std::uint8_t tilde_scan(int number) {
+  switch (number) {
+    case 1: case 7: return scan::kHome;
+    case 2: return scan::kIns;
+    case 3: return scan::kDel;
+    case 4: case 8: return scan::kEnd;
+    case 5: return scan::kPgUp;
+    case 6: return scan::kPgDn;
+    default: break;
+  }
+  if (number >= 11 && number <= 15) return static_cast<std::uint8_t>(scan::kF1 + number - 11);
+  if (number >= 17 && number <= 21) return static_cast<std::uint8_t>(scan::kF1 + 5 + number - 17);
+  return 0;
+}
+
+// A key given by its character code with modifiers (CSI code ; mods u, CSI 27 ; mods ; code ~).
+std::optional<DecodedKey> coded_key(int code, Modifiers mods) {
+  switch (code) {
+    case 9: return DecodedKey{mods.shift ? ext(scan::kBackTab) : chr(9), mods.alt};
+    case 13: return DecodedKey{chr(13), mods.alt};
+    case 27: return DecodedKey{chr(27), mods.alt};
+    case 8: case 127: return DecodedKey{chr(8), mods.alt};
+    default: break;
+  }
+  if (code >= 32 && code < 127) {
+    const auto c = static_cast<char>(code);
+    if (mods.alt) {
+      if (const auto alt_code = alt_scan_code(c)) return DecodedKey{ext(alt_code), true};
+      return std::nullopt;
+    }
+    if (mods.ctrl && ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'))) return DecodedKey{chr(static_cast<std::uint8_t>(c & 0x1F)), false};
+    return DecodedKey{chr(static_cast<std::uint8_t>(code)), false};
+  }
+  if (code >= 128 && code <= 0x10FFFF && !mods.alt) {
+    if (auto stroke = typed_unicode(static_cast<char32_t>(code))) return DecodedKey{*stroke, false};
+  }
+  return std::nullopt;
+}
+
+// The numbers of a parameter text "1;5" (a missing one is 0; sub-parameters after ':' are skipped).
+std::vector<int> numbers_of(std::string_view text) {
+  std::vector<int> numbers{0};
+  bool in_sub_parameter = false;
+  for (char c : text) {
+    if (c == ';') {
+      numbers.push_back(0);
+      in_sub_parameter = false;
+    } else if (c == ':') {
+      in_sub_parameter = true;
+    } else if (c >= '0' && c <= '9' && !in_sub_parameter && numbers.back() < 1'000'000) {
+      numbers.back() = numbers.back() * 10 + (c - '0');
+    }
+  }
+  return numbers;
+}
+
+std::optional<DecodedKey> csi_key(std::string_view parameters, char final) {
+  // Private parameters (< = > ?) come in reports, never from a key.
+  if (!parameters.empty() && parameters[0] >= '<') return std::nullopt;
+  const std::vector<int> numbers = numbers_of(parameters);
+  const int first = numbers[0];
+  const Modifiers mods = modifiers_of(numbers.size() > 1 ? numbers[1] : 1);
+  switch (final) {
+    case 'Z': return DecodedKey{ext(scan::kBackTab), false};
+    case '~':
+      if (first == 27 && numbers.size() > 2) return coded_key(numbers[2], mods);
+      return extended_key(tilde_scan(first), mods);
+    case '^': {  // rxvt: the ~ keys with Ctrl
+      Modifiers ctrl = mods;
+      ctrl.ctrl = true;
+      return extended_key(tilde_scan(first), ctrl);
+    }
+    case 'u': return coded_key(first, mods);
+    default: return extended_key(letter_scan(final), mods);
+  }
+}
+
+bool is_final_byte(unsigned char b) { return b >= 0x40 && b <= 0x7E; }
+
+// ESC [ ... final: parameter bytes 0x30-0x3F, intermediate bytes 0x20-0x2F, a final byte.
+Parse parse_csi(std::string_view bytes, bool timed_out) {
+  std::size_t i = 2;
+  if (i < bytes.size() && bytes[i] == '[') {  // Linux console: ESC [ [ A .. E are F1 .. F5
+    if (i + 1 >= bytes.size()) return unfinished(bytes, timed_out);
+    const char key = bytes[i + 1];
+    if (key >= 'A' && key <= 'E') return key_of(4, ext(static_cast<std::uint8_t>(scan::kF1 + (key - 'A'))));
+    return ignored(4);
+  }
+  while (i < bytes.size() && bytes[i] >= 0x30 && bytes[i] <= 0x3F) ++i;
+  const std::size_t parameters_end = i;
+  while (i < bytes.size() && bytes[i] >= 0x20 && bytes[i] <= 0x2F) ++i;
+  if (i >= bytes.size()) return i > kMaxSequence ? ignored(i) : unfinished(bytes, timed_out);
+  if (!is_final_byte(static_cast<unsigned char>(bytes[i]))) return ignored(i);  // broken off
+  if (i != parameters_end) return ignored(i + 1);                               // intermediates: no key
+  if (auto key = csi_key(bytes.substr(2, parameters_end - 2), bytes[i])) return {Parse::Status::Key, i + 1, *key};
+  return ignored(i + 1);
+}
+
+std::optional<DecodedKey> ss3_key(char final, Modifiers mods) {
+  switch (final) {
+    case 'M': return DecodedKey{chr(13), mods.alt};
+    case 'a': return DecodedKey{ext(scan::kUp), false};  // rxvt: Ctrl with the arrows
+    case 'b': return DecodedKey{ext(scan::kDown), false};
+    case 'c': return DecodedKey{ext(scan::kCtrlRight), false};
+    case 'd': return DecodedKey{ext(scan::kCtrlLeft), false};
+    default: break;
+  }
+  if (final >= 'j' && final <= 'y') return DecodedKey{chr(static_cast<std::uint8_t>(final - 0x40)), false};  // keypad
+  return extended_key(letter_scan(final), mods);
+}
+
+// ESC O final, or ESC O mods final; ESC O alone is Alt+O.
+Parse parse_ss3(std::string_view bytes, bool timed_out) {
+  if (bytes.size() == 2) return timed_out ? key_of(2, ext(alt_scan_code('O')), true) : incomplete();
+  std::size_t i = 2;
+  int modifier = 0;
+  while (i < bytes.size() && i < kMaxSequence && bytes[i] >= '0' && bytes[i] <= '9') modifier = modifier * 10 + (bytes[i++] - '0');
+  if (i >= bytes.size()) return i >= kMaxSequence ? ignored(i) : unfinished(bytes, timed_out);
+  if (!is_final_byte(static_cast<unsigned char>(bytes[i]))) {
+    return i == 2 ? key_of(2, ext(alt_scan_code('O')), true) : ignored(i);
+  }
+  if (auto key = ss3_key(bytes[i], modifiers_of(modifier))) return {Parse::Status::Key, i + 1, *key};
+  return ignored(i + 1);
+}
+
+// ESC and a key: Alt with that key (terminals send Alt that way), or a sequence.
+Parse parse_escape(std::string_view bytes, bool utf8, bool timed_out) {
+  if (bytes.size() == 1) return timed_out ? key_of(1, chr(27)) : incomplete();
+  if (bytes[1] == '[') return parse_csi(bytes, timed_out);
+  if (bytes[1] == 'O') return parse_ss3(bytes, timed_out);
+  if (bytes[1] == kEsc) return key_of(1, chr(27));  // the second Esc starts a key of its own
+  const Parse after = parse_plain(bytes.substr(1), utf8, timed_out);
+  if (after.status == Parse::Status::Incomplete) return after;
+  const std::size_t length = after.length + 1;
+  if (after.status == Parse::Status::Ignored) return ignored(length);
+  // Alt with a key outside the key map has no code; it is dropped rather than read as Esc.
+  const KeyStroke key = after.key.stroke;
+  if (key.kind != KeyStroke::Kind::Char || key.code >= 128) return ignored(length);
+  if (const auto alt_code = alt_scan_code(static_cast<char>(key.code))) return key_of(length, ext(alt_code), true);
+  return ignored(length);
+}
+
+}  // namespace
+
+std::optional<DecodedKey> KeyDecoder::next(int elapsed_ms_since_last_byte) {
+  const bool timed_out = elapsed_ms_since_last_byte >= kEscTimeoutMs;
+  while (!buffer_.empty()) {
+    const std::string_view bytes = buffer_;
+    const Parse parse = bytes[0] == kEsc ? parse_escape(bytes, utf8_, timed_out) : parse_plain(bytes, utf8_, timed_out);
+    if (parse.status == Parse::Status::Incomplete) return std::nullopt;
+    buffer_.erase(0, parse.length);
+    if (parse.status == Parse::Status::Key) return parse.key;
+  }
+  return std::nullopt;
+}
+
+}  // namespace travo::platform

@@ -1,0 +1,42 @@
+#pragma once
+// Turns the bytes a terminal sends for its keys into keystrokes: xterm and VT sequences for the
+// function and cursor keys, Esc followed by a key for Alt with that key, and UTF-8 (or Latin-1)
+// characters as code page 437. Pure: no terminal, no clock; the caller says how long ago the last
+// byte came, which is what tells a lone Esc from the start of a sequence.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/console.h"
+
+namespace travo::platform {
+
+struct DecodedKey {
+  KeyStroke stroke;
+  bool alt = false;  // the key was typed with Alt held
+  friend bool operator==(const DecodedKey&, const DecodedKey&) = default;
+};
+
+class KeyDecoder {
+ public:
+  // How long bytes that could still grow into a longer sequence wait for the rest: a lone Esc is
+  // the Esc key only once this much time has passed without another byte.
+  static constexpr int kEscTimeoutMs = 50;
+
+  explicit KeyDecoder(bool utf8 = true) : utf8_(utf8) {}
+
+  void feed(std::string_view bytes) { buffer_.append(bytes); }
+
+  // The next key in the bytes fed so far, or nothing when they hold no whole key yet (more bytes
+  // or more time are needed). Sequences without a meaning here are dropped silently.
+  std::optional<DecodedKey> next(int elapsed_ms_since_last_byte);
+
+  // Bytes fed but not yet turned into keys (an unfinished sequence).
+  bool pending() const { return !buffer_.empty(); }
+
+ private:
+  std::string buffer_;
+  bool utf8_;
+};
+
+}  // namespace travo::platform
