@@ -212,3 +212,27 @@ TEST(BulletPath, EscAsksBeforeLeaving) {
 
 }  // namespace
 }  // namespace travo
+
+namespace travo {
+namespace {
+
+TEST(BulletPath, RedoEmptiesEveryEntry) {
+  const auto asked = run(kOpen + "{Enter}{Enter}100{Enter}{F10}");
+  EXPECT_EQ(asked.dump.text(2, 31, 19), "Redo all entries? N");
+  const auto no = run(kOpen + "{Enter}{Enter}100{Enter}{F10}n");
+  EXPECT_EQ(no.dump.text(2, 31, 19), "░░░░░░░░░░░░░░░░░░░");
+  EXPECT_EQ(no.dump.text(8, 50, 6), "100   ");
+  const auto yes = run(kOpen + "{Enter}{Enter}100{Enter}{F10}y");
+  EXPECT_EQ(yes.dump.text(8, 50, 6), "      ");
+  EXPECT_EQ(marker_row(yes), 4);
+}
+
+TEST(BulletPath, KeysWithoutMeaningBeepAndKeepTheTypedText) {
+  const auto r = run(kOpen + "{Enter}{Enter}123456");
+  EXPECT_NE(r.tones.find(" on 440\n"), std::string::npos);
+  EXPECT_EQ(r.dump.text(8, 50, 6), "123456");
+  EXPECT_EQ(marker_row(r), 8);
+}
+
+}  // namespace
+}  // namespace travo

@@ -125,7 +125,9 @@ TEST(SettingsTextTest, ValuesBeyondSixteenBitsAreOutOfRange) {
                                          {17, "1E38", Kind::ok}}) {
     const ParseResult read = parse_settings_text(defaults_with(c.position, c.value));
     EXPECT_EQ(read.kind, c.kind) << c.value;
-    if (c.kind != Kind::ok) EXPECT_EQ(read.value_number, c.position) << c.value;
+    if (c.kind != Kind::ok) {
+      EXPECT_EQ(read.value_number, c.position) << c.value;
+    }
   }
 }
 
