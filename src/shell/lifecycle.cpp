@@ -11,6 +11,8 @@
 
 #include "shell/app.h"
 #include "shell/settings.h"
+#include "shell/settings_store.h"
+#include "toolkit/system.h"
 #include "toolkit/keyboard.h"
 #include "toolkit/runtime.h"
 #include "toolkit/screen.h"
@@ -74,7 +76,22 @@ sigjmp_buf& error_trap_point() { return g_trap_point; }
 void arm_error_trap() { g_trap_armed = 1; }
 
 void startup_checks() {
-  clear_screen();
+  ProgramState& state = program_state();
+  for (;;) {
+    clear_screen();
+    state.program_path = program_path();
+    state.program_dir = state.program_path.substr(0, state.program_path.rfind('/') + 1);
+    // The check applies to the directory TRAVO writes its files in; on this system that directory
+    // stands where the drive letter stood.
+    std::string directory = files_directory();
+    if (drive_writable(directory)) return;
+    if (directory.size() > 1 && directory.back() == '/') directory.pop_back();
+    locate(1);
+    message_box("Remove the write protection from the diskette in Drive " + directory + ":" +
+                    " then press any key to continue or <Esc> to quit.",
+                20, 0x1A, 0x55);
+    if (get_key() == key::kEsc) quit_program();
+  }
 }
 
 void dos_shell() {

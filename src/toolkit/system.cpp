@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -144,7 +143,7 @@ void close_reporting(int fd) {
   if (::close(fd) != 0 && g_error == 0) fail(error_number_for(errno));
 }
 
-// DOS wildcards: "NAME.*" also matches "NAME", so "*.*" matches every name.
+// "NAME.*" also matches "NAME" without an extension, so "*.*" matches every name.
 bool matches(const std::string& pattern, const char* name) {
   if (::fnmatch(pattern.c_str(), name, FNM_NOESCAPE) == 0) return true;
   if (pattern.size() >= 2 && pattern.ends_with(".*") && std::string_view(name).find('.') == std::string_view::npos) {

@@ -1,0 +1,56 @@
+#include "platform/cell_style.h"
+
+#include <array>
+
+namespace travo::platform {
+namespace {
+
+// Text colours are numbered blue 1, green 2, red 4; curses numbers red 1, green 2, blue 4.
+constexpr std::array<int, 8> kCursesColour = {0, 4, 2, 6, 1, 5, 3, 7};
+
+// The nearest colours of the xterm 256-colour cube to the 16 text colours (brown included).
+constexpr std::array<int, 16> kCubeColour = {16, 19, 34, 37, 124, 127, 130, 248,
+                                             240, 63, 83, 87, 203, 207, 227, 231};
+
+// Perceived lightness of a text colour, in thousandths.
+int lightness(int colour) {
+  const int blue = colour & 1 ? 110 : 0;
+  const int green = colour & 2 ? 590 : 0;
+  const int red = colour & 4 ? 300 : 0;
+  return blue + green + red + (colour & 8 ? 500 : 0);
+}
+
+}  // namespace
+
+int terminal_colour(int text_colour, int colours) {
+  text_colour &= 0x0F;
+  if (colours >= 256) return kCubeColour[static_cast<std::size_t>(text_colour)];
+  const int dark = kCursesColour[static_cast<std::size_t>(text_colour & 7)];
+  return colours >= 16 && (text_colour & 8) ? dark + 8 : dark;
+}
+
+CellStyle colour_style(std::uint8_t attr, int colours) {
+  CellStyle style;
+  const int foreground = attr & 0x0F;
+  style.foreground = terminal_colour(foreground, colours);
+  style.background = terminal_colour((attr >> 4) & 7, colours);
+  style.bold = colours < 16 && (foreground & 8) != 0;
+  style.blink = (attr & 0x80) != 0;
+  return style;
+}
+
+CellStyle mono_style(std::uint8_t attr) {
+  CellStyle style;
+  const int foreground = attr & 0x0F;
+  const int background = (attr >> 4) & 7;
+  style.blink = (attr & 0x80) != 0;
+  if (foreground == background) {
+    style.hidden = true;
+    return style;
+  }
+  style.reverse = lightness(background) > lightness(foreground);
+  style.bold = (foreground & 8) != 0;
+  return style;
+}
+
+}  // namespace travo::platform
