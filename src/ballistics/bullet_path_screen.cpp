@@ -5,6 +5,7 @@
 
 #include "ballistics/limit_message.h"
 #include "ballistics/path_units.h"
+#include "ballistics/screen_parts.h"
 #include "ballistics/trajectory.h"
 #include "shell/entry.h"
 #include "shell/numbers.h"
@@ -27,22 +28,6 @@ constexpr int kAngleField = 4;  // 0-based: the only field where 0 is allowed
 enum FieldIndex { kFactor, kIntervals, kInterval, kSightHeight, kAngle, kWeight, kVelocity, kCoefficient, kCrosswind };
 
 int field_row(int index) { return 4 + 2 * index; }
-
-float field_value(const EntryField& f) { return static_cast<float>(text_to_number(f.text)); }
-
-std::string factor_text() { return left_text(trim_text(number_to_text(settings().atmos_factor)), 6); }
-
-void show_boxed_notice(int r1, int c1, int r2, int c2, std::string_view text, int text_row, int text_col) {
-  draw_box(r1, c1, r2, c2, kDoubleBox, settings().message_box);
-  print_at(text, text_row, text_col, settings().message_box);
-  pause_ticks(45);
-  fill_area(r1, c1, r2, c2, settings().screen, 176);
-}
-
-void show_number(double value, std::string_view picture, int row, int col) {
-  print_number_at(number_to_text(static_cast<float>(value)), picture, settings().screen, settings().screen, row,
-                  col);
-}
 
 // The result table in the chosen units, then its own keys. Returns true for F10 (start again).
 bool show_results(const ballistics::BulletPathInput& in, const ballistics::BulletPathTable& table,

@@ -44,7 +44,15 @@ std::optional<KeyStroke> typed_unicode(char32_t ch) {
   return chr(*code);
 }
 
-Parse parse_utf8(std::string_view bytes, bool timed_out) {
+// A UTF-8 character at the front of the bytes: its value and length, or why there is none.
+struct Utf8 {
+  enum class Status { Valid, Invalid, Incomplete };
+  Status status = Status::Invalid;
+  std::size_t length = 1;  // Valid: the character's bytes; Invalid: the bytes to drop
+  char32_t ch = 0;
+};
+
+Utf8 read_utf8(std::string_view bytes) {
   const auto lead = static_cast<unsigned char>(bytes[0]);
   std::size_t length = 0;
   char32_t ch = 0;
@@ -56,17 +64,32 @@ Parse parse_utf8(std::string_view bytes, bool timed_out) {
   } else if (lead >= 0xF0 && lead <= 0xF4) {
     length = 4, ch = lead & 0x07u, smallest = 0x10000;
   } else {
-    return ignored(1);
+    return {};
   }
   for (std::size_t i = 1; i < length; ++i) {
-    if (i >= bytes.size()) return unfinished(bytes, timed_out);
+    if (i >= bytes.size()) return {Utf8::Status::Incomplete, 0, 0};
     const auto next = static_cast<unsigned char>(bytes[i]);
-    if ((next & 0xC0) != 0x80) return ignored(i);  // the byte that broke it starts afresh
+    if ((next & 0xC0) != 0x80) return {Utf8::Status::Invalid, i, 0};  // the byte that broke it starts afresh
     ch = (ch << 6) | (next & 0x3Fu);
   }
-  if (ch < smallest) return ignored(length);
+  if (ch < smallest) return {Utf8::Status::Invalid, length, 0};
+  return {Utf8::Status::Valid, length, ch};
+}
+
+Parse typed_character(std::size_t length, char32_t ch) {
   if (auto stroke = typed_unicode(ch)) return key_of(length, *stroke);
   return ignored(length);
+}
+
+// In a UTF-8 locale only UTF-8 counts. Elsewhere the terminal may still send UTF-8 (most do), so
+// bytes that form it are read as UTF-8 and any other byte as Latin-1.
+Parse parse_high_byte(std::string_view bytes, bool utf8, bool timed_out) {
+  const Utf8 read = read_utf8(bytes);
+  if (read.status == Utf8::Status::Valid) return typed_character(read.length, read.ch);
+  if (read.status == Utf8::Status::Incomplete && !timed_out) return incomplete();
+  if (utf8) return ignored(read.status == Utf8::Status::Incomplete ? bytes.size() : read.length);
+  const auto byte = static_cast<unsigned char>(bytes[0]);
+  return byte >= 0xA0 ? typed_character(1, byte) : ignored(1);
 }
 
 // One key that is not a sequence: a control key, an ASCII or a UTF-8 (or Latin-1) character.
@@ -76,9 +99,7 @@ Parse parse_plain(std::string_view bytes, bool utf8, bool timed_out) {
   if (b == '\r' || b == '\n') return key_of(1, chr(13));
   if (b == 0) return ignored(1);
   if (b < 0x80) return key_of(1, chr(b));
-  if (utf8) return parse_utf8(bytes, timed_out);
-  if (auto stroke = b >= 0xA0 ? typed_unicode(b) : std::nullopt) return key_of(1, *stroke);
-  return ignored(1);
+  return parse_high_byte(bytes, utf8, timed_out);
 }
 
 // The modifiers of a sequence's second parameter (1 + shift 1, alt 2, ctrl 4).

@@ -100,8 +100,11 @@ void dos_shell() {
   locate(2, 1);
   present_screen();
   console().suspend();
-  std::fputs("\033[H\033[2JType and enter EXIT to return to TRAVO\n", stdout);
-  std::fflush(stdout);
+  if (isatty(STDOUT_FILENO)) {
+    // The terminal is the shell's now: the same line above its prompt, on a cleared screen.
+    std::fputs("\033[H\033[2JType and enter EXIT to return to TRAVO\n", stdout);
+    std::fflush(stdout);
+  }
   run_command_interpreter();
   console().resume();
 }
