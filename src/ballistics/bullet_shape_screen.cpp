@@ -24,7 +24,6 @@ enum FieldIndex { kWeight, kDiameter, kHeadLength, kTipDiameter };
 int field_row(int index) { return 9 + 2 * index; }
 
 // Esc answered yes at the boat-tail question, which is asked while the screen (re)starts.
-struct ReturnToMenu {};
 
 struct ShapeUnits {
   float weight;  // entry x factor = grains
@@ -52,7 +51,7 @@ class BulletShapeScreen final : public EntryScreen {
     for (;;) {
       draw();
       switch (ask_question()) {
-        case BoatTailAnswer::Leave: throw ReturnToMenu{};
+        case BoatTailAnswer::Leave: leave(); return;
         case BoatTailAnswer::Restart: continue;
         default: go_to(kWeight); return;
       }
@@ -156,11 +155,7 @@ class BulletShapeScreen final : public EntryScreen {
 
 void bullet_shape_screen() {
   BulletShapeScreen screen;
-  try {
-    screen.run();
-  } catch (const ReturnToMenu&) {
-    // the screen was cleared when the question was answered
-  }
+  screen.run();
 }
 
 }  // namespace travo

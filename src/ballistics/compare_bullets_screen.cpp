@@ -21,8 +21,6 @@ constexpr int kResultCol = 66;
 
 enum FieldIndex { kReferenceWeight, kReferenceDiameter, kReferenceCoefficient, kNewWeight, kNewDiameter };
 
-// Esc answered yes at a boat-tail question, which is asked while the screen (re)starts.
-struct ReturnToMenu {};
 
 float comparison_factor(bool reference_boat_tail, bool new_boat_tail) {
   if (reference_boat_tail == new_boat_tail) return 1.0f;
@@ -46,7 +44,7 @@ class CompareBulletsScreen final : public EntryScreen {
     for (;;) {
       draw();
       switch (ask_questions()) {
-        case BoatTailAnswer::Leave: throw ReturnToMenu{};
+        case BoatTailAnswer::Leave: leave(); return;
         case BoatTailAnswer::Restart: continue;
         default: go_to(kReferenceWeight); return;
       }
@@ -161,11 +159,7 @@ class CompareBulletsScreen final : public EntryScreen {
 
 void compare_bullets_screen() {
   CompareBulletsScreen screen;
-  try {
-    screen.run();
-  } catch (const ReturnToMenu&) {
-    // the screen was cleared when the question was answered
-  }
+  screen.run();
 }
 
 }  // namespace travo

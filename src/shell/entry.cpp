@@ -236,9 +236,15 @@ void EntryScreen::go_to(int index) {
   window_ = field().text;
 }
 
-void EntryScreen::run() {
+bool EntryScreen::begin() {
   start();
+  if (leaving_) return false;
   go_to(current_);
+  return true;
+}
+
+void EntryScreen::run() {
+  if (!begin()) return;
   for (;;) {
     show_marker();
     EntryField& f = field();
@@ -250,8 +256,7 @@ void EntryScreen::run() {
     switch (standard_key(exit_key, keys_)) {
       case StandardOutcome::Leave: return;
       case StandardOutcome::Restart:
-        start();
-        go_to(current_);
+        if (!begin()) return;
         continue;
       case StandardOutcome::Resume: continue;
       case StandardOutcome::NotStandard: break;
@@ -262,8 +267,7 @@ void EntryScreen::run() {
       case KeyResult::Beep: sound_tone(440, 4); break;
       case KeyResult::Handled: break;
       case KeyResult::Restart:
-        start();
-        go_to(current_);
+        if (!begin()) return;
         break;
     }
   }

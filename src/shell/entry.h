@@ -97,8 +97,10 @@ class EntryScreen {
 
   explicit EntryScreen(StandardKeys keys) : keys_(std::move(keys)) {}
 
-  // Defaults into the fields and everything drawn: at the start and after F10 and Y.
+  // Defaults into the fields and everything drawn: at the start and after F10 and Y. A screen
+  // that asks questions while it starts may call leave() there to go back to the menu.
   virtual void start() = 0;
+  void leave() { leaving_ = true; }
   virtual void show_marker() {}
   // A key the standard keys did not take; edited is what the window shows, trimmed.
   virtual KeyResult on_key(int key, const std::string& edited) = 0;
@@ -113,8 +115,12 @@ class EntryScreen {
   StandardKeys keys_;
 
  private:
+  // Starts (or starts over); false when the screen left from start().
+  bool begin();
+
   int current_ = 0;
   std::string window_;  // what the current field's window shows
+  bool leaving_ = false;
 };
 
 // The window's text padded with blanks to its width.
