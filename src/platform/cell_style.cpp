@@ -20,10 +20,16 @@ int lightness(int colour) {
   return blue + green + red + (colour & 8 ? 500 : 0);
 }
 
+// The text colours as RGB, for direct-colour terminals (black stays 0, an ANSI colour there).
+constexpr std::array<int, 16> kRgbColour = {0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA,
+                                            0xAA5500, 0xAAAAAA, 0x555555, 0x5555FF, 0x55FF55, 0x55FFFF,
+                                            0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF};
+
 }  // namespace
 
 int terminal_colour(int text_colour, int colours) {
   text_colour &= 0x0F;
+  if (colours > 256) return kRgbColour[static_cast<std::size_t>(text_colour)];
   if (colours >= 256) return kCubeColour[static_cast<std::size_t>(text_colour)];
   const int dark = kCursesColour[static_cast<std::size_t>(text_colour & 7)];
   return colours >= 16 && (text_colour & 8) ? dark + 8 : dark;

@@ -162,8 +162,9 @@ std::uint8_t tilde_scan(int number) {
   return 0;
 }
 
-// A key given by its character code with modifiers (CSI code ; mods u, CSI 27 ; mods ; code ~).
-std::optional<DecodedKey> coded_key(int code, Modifiers mods) {
+// A key given by its character code with modifiers (CSI code ; mods u, CSI 27 ; mods ; code ~):
+// the text it types where the terminal says (kitty protocol), else the shifted or plain key.
+std::optional<DecodedKey> coded_key(int code, Modifiers mods, int shifted = 0, int text = 0) {
   switch (code) {
     case 9: return DecodedKey{mods.shift ? ext(scan::kBackTab) : chr(9), mods.alt};
     case 13: return DecodedKey{chr(13), mods.alt};
@@ -171,55 +172,109 @@ std::optional<DecodedKey> coded_key(int code, Modifiers mods) {
     case 8: case 127: return DecodedKey{chr(8), mods.alt};
     default: break;
   }
-  if (code >= 32 && code < 127) {
-    const auto c = static_cast<char>(code);
-    if (mods.alt) {
-      if (const auto alt_code = alt_scan_code(c)) return DecodedKey{ext(alt_code), true};
-      return std::nullopt;
+  const bool letter = (code >= 'a' && code <= 'z') || (code >= 'A' && code <= 'Z');
+  if (mods.alt) {
+    if (code >= 32 && code < 127) {
+      if (const auto alt_code = alt_scan_code(static_cast<char>(code))) return DecodedKey{ext(alt_code), true};
     }
-    if (mods.ctrl && ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'))) return DecodedKey{chr(static_cast<std::uint8_t>(c & 0x1F)), false};
-    return DecodedKey{chr(static_cast<std::uint8_t>(code)), false};
+    return std::nullopt;
   }
-  if (code >= 128 && code <= 0x10FFFF && !mods.alt) {
-    if (auto stroke = typed_unicode(static_cast<char32_t>(code))) return DecodedKey{*stroke, false};
+  if (mods.ctrl && letter) return DecodedKey{chr(static_cast<std::uint8_t>(code & 0x1F)), false};
+  int typed = code;
+  if (text > 0) {
+    typed = text;
+  } else if (mods.shift && shifted > 0) {
+    typed = shifted;
+  } else if (mods.shift && code >= 'a' && code <= 'z') {
+    typed = code - 'a' + 'A';
+  }
+  if (typed >= 32 && typed < 127) return DecodedKey{chr(static_cast<std::uint8_t>(typed)), false};
+  if (typed >= 128 && typed <= 0x10FFFF) {
+    if (auto stroke = typed_unicode(static_cast<char32_t>(typed))) return DecodedKey{*stroke, false};
   }
   return std::nullopt;
 }
 
-// The numbers of a parameter text "1;5" (a missing one is 0; sub-parameters after ':' are skipped).
-std::vector<int> numbers_of(std::string_view text) {
-  std::vector<int> numbers{0};
-  bool in_sub_parameter = false;
+// The parameters of a sequence, "97:65;2:1;65": fields apart by ';', each holding numbers apart
+// by ':' (a missing number is 0).
+using Fields = std::vector<std::vector<int>>;
+
+Fields fields_of(std::string_view text) {
+  Fields fields{{0}};
   for (char c : text) {
     if (c == ';') {
-      numbers.push_back(0);
-      in_sub_parameter = false;
+      fields.push_back({0});
     } else if (c == ':') {
-      in_sub_parameter = true;
-    } else if (c >= '0' && c <= '9' && !in_sub_parameter && numbers.back() < 1'000'000) {
-      numbers.back() = numbers.back() * 10 + (c - '0');
+      fields.back().push_back(0);
+    } else if (c >= '0' && c <= '9' && fields.back().back() < 10'000'000) {
+      fields.back().back() = fields.back().back() * 10 + (c - '0');
     }
   }
-  return numbers;
+  return fields;
+}
+
+int field(const Fields& fields, std::size_t index, std::size_t sub = 0, int missing = 0) {
+  if (index >= fields.size() || sub >= fields[index].size()) return missing;
+  return fields[index][sub];
+}
+
+// The kitty keyboard protocol's codes for keys without a character.
+namespace kitty {
+constexpr int kLeftAlt = 57443;
+constexpr int kRightAlt = 57449;
+constexpr int kKeypad0 = 57399;
+constexpr int kKeypadDelete = 57426;
+constexpr int kFirstFunctional = 57344;
+constexpr int kLastFunctional = 63743;
+constexpr int kRelease = 3;
+}  // namespace kitty
+
+std::optional<DecodedKey> keypad_key(int code, Modifiers mods) {
+  static constexpr std::array<char, 8> kOperators = {'.', '/', '*', '-', '+', '\r', '=', ','};
+  static constexpr std::array<std::uint8_t, 10> kMovements = {
+      scan::kLeft, scan::kRight, scan::kUp, scan::kDown, scan::kPgUp,
+      scan::kPgDn, scan::kHome,  scan::kEnd, scan::kIns, scan::kDel};
+  const int index = code - kitty::kKeypad0;
+  if (index < 10) return DecodedKey{chr(static_cast<std::uint8_t>('0' + index)), false};
+  if (index < 18) {
+    return DecodedKey{chr(static_cast<std::uint8_t>(kOperators[static_cast<std::size_t>(index - 10)])), false};
+  }
+  return extended_key(kMovements[static_cast<std::size_t>(index - 18)], mods);
+}
+
+// CSI code[:shifted] ; mods[:event] ; text u. Besides the keys, this is how a terminal that
+// speaks the kitty protocol tells of the Alt key pressed and released on its own.
+std::optional<DecodedKey> kitty_key(const Fields& fields, Modifiers mods, int event) {
+  const int code = field(fields, 0);
+  if (code == kitty::kLeftAlt || code == kitty::kRightAlt) {
+    if (event == kitty::kRelease) return DecodedKey{KeyStroke::none(), false, DecodedKey::AltPress::Up};
+    return DecodedKey{KeyStroke::none(), true, DecodedKey::AltPress::Down};
+  }
+  if (event == kitty::kRelease) return std::nullopt;
+  if (code >= kitty::kKeypad0 && code <= kitty::kKeypadDelete) return keypad_key(code, mods);
+  if (code >= kitty::kFirstFunctional && code <= kitty::kLastFunctional) return std::nullopt;
+  return coded_key(code, mods, field(fields, 0, 1), field(fields, 2));
 }
 
 std::optional<DecodedKey> csi_key(std::string_view parameters, char final) {
   // Private parameters (< = > ?) come in reports, never from a key.
   if (!parameters.empty() && parameters[0] >= '<') return std::nullopt;
-  const std::vector<int> numbers = numbers_of(parameters);
-  const int first = numbers[0];
-  const Modifiers mods = modifiers_of(numbers.size() > 1 ? numbers[1] : 1);
+  const Fields fields = fields_of(parameters);
+  const int first = field(fields, 0);
+  const Modifiers mods = modifiers_of(field(fields, 1, 0, 1));
+  const int event = field(fields, 1, 1, 1);
+  if (final == 'u') return kitty_key(fields, mods, event);
+  if (event == kitty::kRelease) return std::nullopt;  // a key let go makes no key
   switch (final) {
     case 'Z': return DecodedKey{ext(scan::kBackTab), false};
     case '~':
-      if (first == 27 && numbers.size() > 2) return coded_key(numbers[2], mods);
+      if (first == 27 && fields.size() > 2) return coded_key(field(fields, 2), mods);
       return extended_key(tilde_scan(first), mods);
     case '^': {  // rxvt: the ~ keys with Ctrl
       Modifiers ctrl = mods;
       ctrl.ctrl = true;
       return extended_key(tilde_scan(first), ctrl);
     }
-    case 'u': return coded_key(first, mods);
     default: return extended_key(letter_scan(final), mods);
   }
 }
@@ -241,7 +296,9 @@ Parse parse_csi(std::string_view bytes, bool timed_out) {
   if (i >= bytes.size()) return i > kMaxSequence ? ignored(i) : unfinished(bytes, timed_out);
   if (!is_final_byte(static_cast<unsigned char>(bytes[i]))) return ignored(i);  // broken off
   if (i != parameters_end) return ignored(i + 1);                               // intermediates: no key
-  if (auto key = csi_key(bytes.substr(2, parameters_end - 2), bytes[i])) return {Parse::Status::Key, i + 1, *key};
+  if (auto key = csi_key(bytes.substr(2, parameters_end - 2), bytes[i])) {
+    return {Parse::Status::Key, i + 1, *key};
+  }
   return ignored(i + 1);
 }
 
@@ -254,7 +311,9 @@ std::optional<DecodedKey> ss3_key(char final, Modifiers mods) {
     case 'd': return DecodedKey{ext(scan::kCtrlLeft), false};
     default: break;
   }
-  if (final >= 'j' && final <= 'y') return DecodedKey{chr(static_cast<std::uint8_t>(final - 0x40)), false};  // keypad
+  if (final >= 'j' && final <= 'y') {  // the keypad: * + , - . / 0 .. 9
+    return DecodedKey{chr(static_cast<std::uint8_t>(final - 0x40)), false};
+  }
   return extended_key(letter_scan(final), mods);
 }
 
@@ -263,7 +322,9 @@ Parse parse_ss3(std::string_view bytes, bool timed_out) {
   if (bytes.size() == 2) return timed_out ? key_of(2, ext(alt_scan_code('O')), true) : incomplete();
   std::size_t i = 2;
   int modifier = 0;
-  while (i < bytes.size() && i < kMaxSequence && bytes[i] >= '0' && bytes[i] <= '9') modifier = modifier * 10 + (bytes[i++] - '0');
+  while (i < bytes.size() && i < kMaxSequence && bytes[i] >= '0' && bytes[i] <= '9') {
+    modifier = modifier * 10 + (bytes[i++] - '0');
+  }
   if (i >= bytes.size()) return i >= kMaxSequence ? ignored(i) : unfinished(bytes, timed_out);
   if (!is_final_byte(static_cast<unsigned char>(bytes[i]))) {
     return i == 2 ? key_of(2, ext(alt_scan_code('O')), true) : ignored(i);
@@ -285,7 +346,9 @@ Parse parse_escape(std::string_view bytes, bool utf8, bool timed_out) {
   // Alt with a key outside the key map has no code; it is dropped rather than read as Esc.
   const KeyStroke key = after.key.stroke;
   if (key.kind != KeyStroke::Kind::Char || key.code >= 128) return ignored(length);
-  if (const auto alt_code = alt_scan_code(static_cast<char>(key.code))) return key_of(length, ext(alt_code), true);
+  if (const auto alt_code = alt_scan_code(static_cast<char>(key.code))) {
+    return key_of(length, ext(alt_code), true);
+  }
   return ignored(length);
 }
 
@@ -295,7 +358,8 @@ std::optional<DecodedKey> KeyDecoder::next(int elapsed_ms_since_last_byte) {
   const bool timed_out = elapsed_ms_since_last_byte >= kEscTimeoutMs;
   while (!buffer_.empty()) {
     const std::string_view bytes = buffer_;
-    const Parse parse = bytes[0] == kEsc ? parse_escape(bytes, utf8_, timed_out) : parse_plain(bytes, utf8_, timed_out);
+    const Parse parse =
+        bytes[0] == kEsc ? parse_escape(bytes, utf8_, timed_out) : parse_plain(bytes, utf8_, timed_out);
     if (parse.status == Parse::Status::Incomplete) return std::nullopt;
     buffer_.erase(0, parse.length);
     if (parse.status == Parse::Status::Key) return parse.key;

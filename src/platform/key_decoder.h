@@ -1,8 +1,9 @@
 #pragma once
 // Turns the bytes a terminal sends for its keys into keystrokes: xterm and VT sequences for the
-// function and cursor keys, Esc followed by a key for Alt with that key, and UTF-8 (or Latin-1)
-// characters as code page 437. Pure: no terminal, no clock; the caller says how long ago the last
-// byte came, which is what tells a lone Esc from the start of a sequence.
+// function and cursor keys, Esc followed by a key for Alt with that key, the CSI u keys of the
+// kitty keyboard protocol, and UTF-8 (or Latin-1) characters as code page 437. Pure: no terminal,
+// no clock; the caller says how long ago the last byte came, which is what tells a lone Esc from
+// the start of a sequence.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,8 +13,13 @@
 namespace travo::platform {
 
 struct DecodedKey {
+  // The Alt key alone, pressed or let go (only terminals that speak the kitty keyboard protocol
+  // tell of it); such an event has no stroke.
+  enum class AltPress { None, Down, Up };
+
   KeyStroke stroke;
   bool alt = false;  // the key was typed with Alt held
+  AltPress alt_press = AltPress::None;
   friend bool operator==(const DecodedKey&, const DecodedKey&) = default;
 };
 

@@ -10,6 +10,9 @@
 #include <alsa/asoundlib.h>
 #pragma GCC diagnostic pop
 
+#include <pthread.h>
+#include <signal.h>
+
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
@@ -55,7 +58,8 @@ class AlsaSpeaker final : public SoundDevice {
     snd_lib_error_set_handler(quiet_alsa_errors);
     snd_pcm_t* pcm = nullptr;
     if (snd_pcm_open(&pcm, "default", SND_PCM_STREAM_PLAYBACK, 0) < 0) return nullptr;
-    if (snd_pcm_set_params(pcm, SND_PCM_FORMAT_S16, SND_PCM_ACCESS_RW_INTERLEAVED, 1, kRate, 1, kLatencyUs) < 0) {
+    const int set = snd_pcm_set_params(pcm, SND_PCM_FORMAT_S16, SND_PCM_ACCESS_RW_INTERLEAVED, 1, kRate, 1, kLatencyUs);
+    if (set < 0) {
       snd_pcm_close(pcm);
       return nullptr;
     }
@@ -91,6 +95,10 @@ class AlsaSpeaker final : public SoundDevice {
   }
 
   void play() {
+    // Signals are for the main thread (a resize must wake its wait, not this one).
+    sigset_t all;
+    sigfillset(&all);
+    pthread_sigmask(SIG_BLOCK, &all, nullptr);
     std::vector<std::int16_t> chunk(kRate / 100);
     double phase = 0;
     std::unique_lock lock(mutex_);

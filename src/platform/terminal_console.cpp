@@ -147,6 +147,26 @@ class CursorShapes {
   Kind kind_ = Kind::None;
 };
 
+// The kitty keyboard protocol: every key as an unambiguous sequence, with releases and the text
+// it types, and (what nothing else gives) the Alt key pressed and let go on its own. Terminals
+// without it ignore the request; the Linux console is left alone, as it would take the pop for a
+// cursor restore.
+class KeyboardProtocol {
+ public:
+  static KeyboardProtocol detect() {
+    const char* term = std::getenv("TERM");
+    KeyboardProtocol protocol;
+    protocol.enabled_ = !(term && std::string_view(term).rfind("linux", 0) == 0);
+    return protocol;
+  }
+  // All five enhancements: disambiguate, event types, alternate keys, all keys, associated text.
+  std::string push() const { return enabled_ ? "\033[>31u" : ""; }
+  std::string pop() const { return enabled_ ? "\033[<u" : ""; }
+
+ private:
+  bool enabled_ = false;
+};
+
 // ---- Glyphs ---------------------------------------------------------------------------------
 
 struct Glyph {
@@ -223,7 +243,7 @@ class TerminalConsole final : public Console {
 
   void present(const ScreenBuffer& screen) override;
   KeyStroke read_key(int timeout_ms) override;
-  bool alt_held() override { return alt_held_; }
+  bool alt_held() override { return alt_down_ || alt_with_key_; }
   int keys_waiting() override;
   // Num Lock belongs to the keyboard of the machine the terminal runs on; a program behind a
   // terminal can neither see nor switch it, and the keys it sends do not depend on it.
@@ -272,6 +292,7 @@ class TerminalConsole final : public Console {
   std::unordered_map<int, short> pairs_;
   short next_pair_ = 1;
   CursorShapes cursor_shapes_;
+  KeyboardProtocol keyboard_protocol_;
   int wake_read_fd_ = -1;
 
   // Layout: the terminal's size and where the 80 x 25 screen sits in it.
@@ -291,7 +312,8 @@ class TerminalConsole final : public Console {
   KeyDecoder decoder_;
   std::deque<DecodedKey> ready_;
   Clock::time_point last_byte_{};
-  bool alt_held_ = false;
+  bool alt_down_ = false;      // the Alt key itself is down (kitty protocol)
+  bool alt_with_key_ = false;  // the key read last came with Alt
 
   bool suspended_ = false;
   bool finished_ = false;
@@ -301,7 +323,9 @@ class TerminalConsole final : public Console {
 
 TerminalConsole::TerminalConsole(int display_kind_setting, ToneLog tones)
     : tones_(std::move(tones)), sound_(open_sound_device([] { beep(); })) {
-  std::setlocale(LC_ALL, "");
+  // The user's character set (UTF-8 or not) decides how cells are drawn and keys read. Only that:
+  // numbers, dates and sorting stay those of the C locale, which the rest of the program expects.
+  std::setlocale(LC_CTYPE, "");
   utf8_ = locale_is_utf8();
   decoder_ = KeyDecoder(utf8_);
   tcgetattr(STDIN_FILENO, &original_modes_);
@@ -314,6 +338,13 @@ TerminalConsole::TerminalConsole(int display_kind_setting, ToneLog tones)
     std::exit(1);
   }
   set_term(curses_);
+  if (capability("cup").empty()) {
+    // A terminal that cannot place the cursor cannot show a screen of cells.
+    endwin();
+    const char* term = std::getenv("TERM");
+    std::fprintf(stderr, "travo: this terminal cannot place the cursor (TERM=%s)\n", term ? term : "");
+    std::exit(1);
+  }
   take_terminal_modes();
   if (has_colors()) {
     start_color();
@@ -323,19 +354,21 @@ TerminalConsole::TerminalConsole(int display_kind_setting, ToneLog tones)
   mono_ = display_kind_ == 1 || !has_colors();
   glyphs_ = glyph_table(utf8_);
   cursor_shapes_ = CursorShapes::detect();
+  keyboard_protocol_ = KeyboardProtocol::detect();
 
   int pipe_fds[2];
   if (pipe2(pipe_fds, O_NONBLOCK | O_CLOEXEC) == 0) {
     wake_read_fd_ = pipe_fds[0];
     g_wake_fd = pipe_fds[1];
   }
+  hold_terminal();
   install_handler(SIGWINCH, on_resize_signal);
   install_handler(SIGTERM, on_end_signal);
   install_handler(SIGHUP, on_end_signal);
   static const bool at_exit_registered = [] { return std::atexit([] { restore_terminal_now(); }) == 0; }();
   (void)at_exit_registered;
-  hold_terminal();
   fit_to_terminal();
+  write_raw(keyboard_protocol_.push());  // once the program's screen is up: each screen has its own
 }
 
 TerminalConsole::~TerminalConsole() {
@@ -357,17 +390,19 @@ void TerminalConsole::take_terminal_modes() {
 void TerminalConsole::hold_terminal() { arm_terminal_restore(original_modes_, leave_sequence()); }
 
 std::string TerminalConsole::leave_sequence() const {
-  return capability("sgr0") + capability("cnorm") + cursor_shapes_.reset() + capability("rmcup");
+  return capability("sgr0") + capability("cnorm") + cursor_shapes_.reset() + keyboard_protocol_.pop() +
+         capability("rmcup");
 }
 
 // ---- Size and layout ------------------------------------------------------------------------
 
 void TerminalConsole::handle_resize() {
-  if (!g_resize_pending) return;
-  g_resize_pending = 0;
+  // The pipe is emptied first and always: a byte left behind would keep every wait from waiting.
   char drain[64];
   while (wake_read_fd_ >= 0 && ::read(wake_read_fd_, drain, sizeof drain) > 0) {
   }
+  if (!g_resize_pending) return;
+  g_resize_pending = 0;
   if (!suspended_ && !finished_) fit_to_terminal();
 }
 
@@ -415,7 +450,7 @@ short TerminalConsole::colour_pair(int foreground, int background) {
   if (const auto it = pairs_.find(key); it != pairs_.end()) return it->second;
   if (next_pair_ >= COLOR_PAIRS || next_pair_ == SHRT_MAX) return 0;
   const short pair = next_pair_++;
-  init_pair(pair, static_cast<short>(foreground), static_cast<short>(background));
+  init_extended_pair(pair, foreground, background);  // direct-colour terminals take RGB values
   pairs_.emplace(key, pair);
   return pair;
 }
@@ -526,7 +561,8 @@ void TerminalConsole::present(const ScreenBuffer& screen) {
 // ---- Keys -----------------------------------------------------------------------------------
 
 int TerminalConsole::ms_since_last_byte() const {
-  return static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - last_byte_).count());
+  const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - last_byte_);
+  return static_cast<int>(std::min<std::chrono::milliseconds::rep>(elapsed.count(), 1'000'000));
 }
 
 void TerminalConsole::terminal_lost() {
@@ -539,7 +575,7 @@ void TerminalConsole::read_waiting_bytes() {
   char bytes[256];
   for (;;) {
     pollfd input{STDIN_FILENO, POLLIN, 0};
-    if (poll(&input, 1, 0) <= 0 || (input.revents & (POLLIN | POLLHUP | POLLERR)) == 0) return;
+    if (poll(&input, 1, 0) <= 0 || (input.revents & (POLLIN | POLLHUP | POLLERR | POLLNVAL)) == 0) return;
     const ssize_t count = ::read(STDIN_FILENO, bytes, sizeof bytes);
     if (count > 0) {
       decoder_.feed(std::string_view(bytes, static_cast<std::size_t>(count)));
@@ -556,7 +592,11 @@ void TerminalConsole::read_waiting_bytes() {
 void TerminalConsole::decode_ready_keys() {
   const int elapsed = ms_since_last_byte();
   while (const auto key = decoder_.next(elapsed)) {
-    if (!too_small_) ready_.push_back(*key);
+    if (!too_small_) {
+      ready_.push_back(*key);
+    } else if (key->alt_press != DecodedKey::AltPress::None) {
+      alt_down_ = key->alt_press == DecodedKey::AltPress::Down;
+    }
   }
 }
 
@@ -566,7 +606,7 @@ void TerminalConsole::wait_for_input(int timeout_ms) {
 }
 
 KeyStroke TerminalConsole::read_key(int timeout_ms) {
-  alt_held_ = false;
+  alt_with_key_ = false;
   if (finished_) return KeyStroke::none();
   retake_if_given_back();
   const auto deadline = Clock::now() + std::chrono::milliseconds(std::max(timeout_ms, 0));
@@ -577,7 +617,12 @@ KeyStroke TerminalConsole::read_key(int timeout_ms) {
     if (!ready_.empty()) {
       const DecodedKey key = ready_.front();
       ready_.pop_front();
-      alt_held_ = key.alt;
+      // The Alt key alone uses up a read that finds no key, as the headless console's AltDown.
+      if (key.alt_press != DecodedKey::AltPress::None) {
+        alt_down_ = key.alt_press == DecodedKey::AltPress::Down;
+        return KeyStroke::none();
+      }
+      alt_with_key_ = key.alt;
       return key.stroke;
     }
     int wait_ms = -1;
@@ -599,7 +644,9 @@ int TerminalConsole::keys_waiting() {
   if (finished_) return 0;
   read_waiting_bytes();
   decode_ready_keys();
-  return static_cast<int>(ready_.size());
+  return static_cast<int>(std::count_if(ready_.begin(), ready_.end(), [](const DecodedKey& key) {
+    return key.alt_press == DecodedKey::AltPress::None;
+  }));
 }
 
 // ---- Time and sound -------------------------------------------------------------------------
@@ -629,9 +676,11 @@ void TerminalConsole::speaker_off() {
 void TerminalConsole::suspend() {
   if (suspended_ || finished_) return;
   sound_->stop();
+  write_raw(keyboard_protocol_.pop());
   def_prog_mode();
   endwin();
   write_raw(cursor_shapes_.reset());
+  alt_down_ = false;  // whatever Alt does while away is not seen
   disarm_terminal_restore();
   // Ctrl+C and Ctrl+\ in the command interpreter are meant for it, not for the program waiting
   // behind it; the child puts the default actions back for itself.
@@ -650,6 +699,7 @@ void TerminalConsole::resume() {
   suspended_ = false;
   hold_terminal();
   refresh();  // the first update after endwin takes the terminal back (program modes, screen)
+  write_raw(keyboard_protocol_.push());
   cursor_mode_ = -1;
   shape_sent_.reset();
   g_resize_pending = 0;
@@ -659,7 +709,10 @@ void TerminalConsole::resume() {
 void TerminalConsole::finish(const ScreenBuffer& /*screen*/) {
   if (finished_) return;
   sound_->stop();
-  if (!suspended_) endwin();
+  if (!suspended_) {
+    write_raw(keyboard_protocol_.pop());
+    endwin();
+  }
   finished_ = true;
   disarm_terminal_restore();
   // The program leaves a cleared screen behind, with the cursor as the user had it.

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "platform/terminal_restore.h"
 #include "shell/app.h"
 #include "shell/settings.h"
 #include "shell/settings_store.h"
@@ -31,6 +32,7 @@ void crash_handler(int) {
     g_trap_armed = 0;
     siglongjmp(g_trap_point, 1);
   }
+  platform::restore_terminal_now();
   _exit(0);
 }
 

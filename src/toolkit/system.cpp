@@ -254,7 +254,8 @@ bool drive_writable(std::string_view directory) {
   }
   const bool closed = ::close(fd) == 0;
   if (!closed) fail(error_number_for(errno));
-  if (::unlink(probe.c_str()) != 0) {
+  // Another TRAVO probing the same directory at the same moment may have removed the file first.
+  if (::unlink(probe.c_str()) != 0 && errno != ENOENT) {
     if (g_error == 0) fail(error_number_for(errno));
     return false;
   }

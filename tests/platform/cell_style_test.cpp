@@ -22,6 +22,7 @@ TEST(CellStyle, BorderColoursFoldOntoEightColourTerminals) {
   EXPECT_EQ(terminal_colour(9, 8), 4);  // light blue shows as blue
   EXPECT_EQ(terminal_colour(9, 16), 12);
   EXPECT_EQ(terminal_colour(1, 256), 19);
+  EXPECT_EQ(terminal_colour(6, 1 << 24), 0xAA5500);  // direct colour: brown as RGB
 }
 
 TEST(CellStyle, MonochromeTerminalsStayReadable) {

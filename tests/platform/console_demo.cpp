@@ -1,5 +1,5 @@
 // A small program for the terminal tests: draws a known screen through the toolkit, then shows
-// the code of every key typed (and whether Alt was held) until q ends it.
+// the code of every key typed (and whether Alt was held) until q ends it; b sounds a tone.
 #include <unistd.h>
 
 #include <cstdio>
@@ -62,6 +62,7 @@ int main() {
   for (int count = 1;; ++count) {
     const int code = get_key();
     show_key(count, code, alt_held());
+    if (code == 'b') sound_tone(440, 2);
     if (code == 'q') break;
   }
   console().finish(screen_buffer());

@@ -16,6 +16,8 @@ constexpr int kLongAgo = 1000;  // well past the Esc timeout
 DecodedKey chr(std::uint8_t code) { return {KeyStroke::character(code), false}; }
 DecodedKey ext(std::uint8_t scan) { return {KeyStroke::extended(scan), false}; }
 DecodedKey alt(std::uint8_t scan) { return {KeyStroke::extended(scan), true}; }
+const DecodedKey kAltDown{KeyStroke::none(), true, DecodedKey::AltPress::Down};
+const DecodedKey kAltUp{KeyStroke::none(), false, DecodedKey::AltPress::Up};
 
 // Feeds the parts one after another (taking the keys each makes at once), then lets the timeout
 // pass and takes what is left.
@@ -103,6 +105,26 @@ TEST(KeyDecoder, TurnsTerminalBytesIntoKeys) {
       {"CSI u Shift+Tab", {"\x1b[9;2u"}, {ext(15)}},
       {"CSI u Ctrl+c", {"\x1b[99;5u"}, {chr(3)}},
       {"modifyOtherKeys Enter", {"\x1b[27;2;13~"}, {chr(13)}},
+      {"kitty Alt alone", {"\x1b[57443;3u\x1b[57443;1:3u"}, {kAltDown, kAltUp}},
+      {"kitty right Alt", {"\x1b[57449u\x1b[57449;3:3u"}, {kAltDown, kAltUp}},
+      {"kitty Alt held with x", {"\x1b[57443;3u\x1b[120;3u\x1b[120;3:3u\x1b[57443;1:3u"},
+       {kAltDown, alt(45), kAltUp}},
+      {"kitty letter", {"\x1b[97u"}, {chr('a')}},
+      {"kitty letter with text", {"\x1b[97;2;65u"}, {chr('A')}},
+      {"kitty shifted key", {"\x1b[49:33;2u"}, {chr('!')}},
+      {"kitty Shift without text", {"\x1b[97;2u"}, {chr('A')}},
+      {"kitty typed text beyond ASCII", {"\x1b[233;1;233u"}, {chr(130)}},
+      {"kitty release makes no key", {"\x1b[97;1:3u\x1b[1;1:3A"}, {}},
+      {"kitty repeat is a key", {"\x1b[1;1:2A"}, {ext(72)}},
+      {"kitty Esc", {"\x1b[27u"}, {chr(27)}},
+      {"kitty Enter", {"\x1b[13u"}, {chr(13)}},
+      {"kitty Backspace", {"\x1b[127u"}, {chr(8)}},
+      {"kitty F3", {"\x1b[13~"}, {ext(61)}},
+      {"kitty keypad digit", {"\x1b[57406;129;55u"}, {chr('7')}},
+      {"kitty keypad Enter", {"\x1b[57414u"}, {chr(13)}},
+      {"kitty keypad Home", {"\x1b[57423u"}, {ext(71)}},
+      {"kitty keypad Ctrl+Left", {"\x1b[57417;5u"}, {ext(115)}},
+      {"kitty Caps Lock ignored", {"\x1b[57358u"}, {}},
       {"lone Esc after the wait", {"\x1b"}, {chr(27)}},
       {"Esc then x in time is Alt+X", {"\x1b", "x"}, {alt(45)}},
       {"two Esc", {"\x1b\x1b"}, {chr(27), chr(27)}},
@@ -169,7 +191,8 @@ TEST(KeyDecoder, ReadsUtf8OrLatin1OutsideUtf8Locales) {
 TEST(KeyDecoder, SurvivesRandomBytes) {
   std::mt19937 random(20240601);
   const std::vector<std::string> pieces = {"\x1b", "[", "O", ";", "1", "5", "~", "A", "u", "\xC3", "\xE2",
-                                           "\x96", "\xA9", "\x80", "\xFF", "\x00", "?", " ", "^", "27;"};
+                                           "\x96", "\xA9", "\x80", "\xFF", "\x00", "?", " ", "^", "27;",
+                                           ":", "57443", "57417", "3", "99999999999"};
   for (int round = 0; round < 2000; ++round) {
     KeyDecoder decoder(round % 2 == 0);
     const int length = static_cast<int>(random() % 40);
@@ -183,6 +206,10 @@ TEST(KeyDecoder, SurvivesRandomBytes) {
       decoder.feed(bytes);
       const int elapsed = static_cast<int>(random() % 80);
       while (auto key = decoder.next(elapsed)) {
+        if (key->alt_press != DecodedKey::AltPress::None) {
+          ASSERT_TRUE(key->stroke.empty());
+          continue;
+        }
         ASSERT_NE(key->stroke.kind, KeyStroke::Kind::None);
         ASSERT_NE(key->stroke.code, 0);
       }

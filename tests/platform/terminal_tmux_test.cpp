@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -114,7 +115,9 @@ class TmuxSession {
     return tmux(std::string("capture-pane -p ") + (escapes ? "-e " : "") + "-t main");
   }
   std::vector<std::u32string> pane_lines() const { return lines_of(capture()); }
-  std::string display(const std::string& format) const { return tmux("display-message -p -t main " + quoted(format)); }
+  std::string display(const std::string& format) const {
+    return tmux("display-message -p -t main " + quoted(format));
+  }
   void send_keys(const std::string& keys) const { tmux("send-keys -t main " + keys); }
   void resize(int cols, int rows) const {
     tmux("resize-window -t main -x " + std::to_string(cols) + " -y " + std::to_string(rows));
@@ -186,6 +189,17 @@ void expect_pane_shows(const TmuxSession& session, const Dump& expected, int top
   }
 }
 
+// Raw bytes for send-keys, for sequences tmux itself never sends.
+std::string raw_bytes(const std::string& bytes) {
+  std::string keys = "-H";
+  char hex[4];
+  for (unsigned char byte : bytes) {
+    std::snprintf(hex, sizeof hex, " %02x", byte);
+    keys += hex;
+  }
+  return keys;
+}
+
 class TerminalConsoleInTmux : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -232,10 +246,16 @@ TEST_F(TerminalConsoleInTmux, DecodesTheKeysTmuxTypes) {
       {"Enter", "13"},        {"Escape", "27"},        {"M-5", "-124 alt"}, {"-l 'é'", "130"},
       {"-l '░'", "176"},      {"Left", "-75"},
   };
+  // A terminal speaking the kitty keyboard protocol: Alt down, x, x up, Alt up; then Shift+a.
+  const std::string kitty_alt_x = raw_bytes("\x1b[57443;3u\x1b[120;3u\x1b[120;3:3u\x1b[57443;1:3u");
+  const std::string kitty_shift_a = raw_bytes("\x1b[97;2;65u");
+  const std::vector<Case> kitty_cases = {{kitty_alt_x.c_str(), "-45 alt"}, {kitty_shift_a.c_str(), "65"}};
   TmuxSession session(80, 25, demo_command());
   ASSERT_TRUE(session.wait_for_text("Press keys"));
   int count = 0;
-  for (const Case& c : cases) {
+  std::vector<Case> all(std::begin(cases), std::end(cases));
+  all.insert(all.end(), kitty_cases.begin(), kitty_cases.end());
+  for (const Case& c : all) {
     session.send_keys(c.keys);
     const std::string line = "Key " + std::to_string(++count) + ": " + c.shown + " ";
     EXPECT_TRUE(session.wait_for_text(line)) << c.keys << " should show " << line << "\n" << session.capture();
@@ -270,11 +290,38 @@ TEST_F(TerminalConsoleInTmux, LeavesAClearedNormalScreenAtTheEnd) {
   EXPECT_EQ(utf8(lines[0]), "DONE-0");  // cleared: the text from before the run is gone
 }
 
+TEST_F(TerminalConsoleInTmux, LogsTonesInRealTime) {
+  TemporaryDirectory dir;
+  const fs::path tones = dir.path() / "tones.txt";
+  TmuxSession session(80, 25, demo_command("TRAVO_TONES=" + quoted(tones.string())));
+  ASSERT_TRUE(session.wait_for_text("Press keys"));
+  session.send_keys("b");
+  ASSERT_TRUE(session.wait_for_text("Key 1: 98"));
+  const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  std::string log;
+  while (log.find("off") == std::string::npos && std::chrono::steady_clock::now() < give_up) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    std::ifstream file(tones);
+    log.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+  }
+  std::istringstream in(log);
+  double on_ms = 0, off_ms = 0;
+  std::string on, off;
+  int hertz = 0;
+  ASSERT_TRUE(in >> on_ms >> on >> hertz >> off_ms >> off);
+  EXPECT_EQ(on, "on");
+  EXPECT_EQ(hertz, 440);
+  EXPECT_EQ(off, "off");
+  // Two ticks from a point within a tick: between one and two ticks (55 to 110 ms) of real time.
+  EXPECT_GE(off_ms - on_ms, 50.0);
+  EXPECT_LE(off_ms - on_ms, 400.0);
+}
+
 TEST_F(TerminalConsoleInTmux, GivesTheTerminalBackOnSigterm) {
   TemporaryDirectory dir;
   const fs::path pid_file = dir.path() / "pid";
-  TmuxSession session(80, 25, "sh -c " + quoted(demo_command("CONSOLE_DEMO_PID_FILE=" + quoted(pid_file.string())) +
-                                               "; echo DONE-$?; stty -a; sleep 20"));
+  const std::string demo = demo_command("CONSOLE_DEMO_PID_FILE=" + quoted(pid_file.string()));
+  TmuxSession session(80, 25, "sh -c " + quoted(demo + "; echo DONE-$?; stty -a; sleep 20"));
   ASSERT_TRUE(session.wait_for_text("Press keys"));
   std::ifstream in(pid_file);
   int pid = 0;
