@@ -1,0 +1,111 @@
+// TRAVO itself on a real terminal: tmux runs it, types the keys and shows what the user would see.
+#include <signal.h>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "support/tmux.h"
+#include "support/travo_process.h"
+
+namespace travo::test {
+namespace {
+
+const std::string kDefaults = "112,1,112,112,112,127,31,24,22,8,26,85,112,0,1,0,1,0,1\r\n";
+
+class TravoInTmux : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!tmux_available()) GTEST_SKIP() << "tmux is not installed";
+    travo_.write_file("TRAVO.INI", kDefaults);
+  }
+
+  // TRAVO in the pane; after it ends the pane says how it ended and stays a while.
+  std::string command() const {
+    const std::string dir = quoted(travo_.dir().string());
+    return "cd " + dir + " && env -u TRAVO HOME=" + dir + " XDG_CONFIG_HOME=" + dir +
+           " TRAVO_CONSOLE=terminal TERM=xterm-256color LANG=C.UTF-8 LC_ALL=C.UTF-8 " + quoted(TRAVO_BINARY) +
+           " /NFA; echo EXIT-$?; sleep 60";
+  }
+
+  // The pane's 80 x 25 area from (top, left), counted from 0, against the headless dump.
+  void expect_pane_shows(const TmuxSession& session, const Dump& expected, int top, int left) {
+    const auto lines = session.pane_lines();
+    for (int row = 0; row < 25; ++row) {
+      std::u32string shown;
+      const auto index = static_cast<std::size_t>(top + row);
+      if (index < lines.size() && lines[index].size() > static_cast<std::size_t>(left))
+        shown = lines[index].substr(static_cast<std::size_t>(left), 80);
+      EXPECT_EQ(utf8(without_trailing_blanks(shown)),
+                utf8(without_trailing_blanks(expected.rows[static_cast<std::size_t>(row)])))
+          << "row " << row + 1;
+    }
+  }
+
+  // A lone Esc must stand apart from the next key, or the two read as Alt and that key.
+  static void lone_escape(const TmuxSession& session) {
+    session.send_keys("Escape");
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  }
+
+  TravoProcess travo_;
+};
+
+TEST_F(TravoInTmux, ShowsTheHeadlessMainScreenAt80x25And100x30) {
+  const Dump expected = travo_.run("").dump;
+  {
+    TmuxSession session(80, 25, command());
+    ASSERT_TRUE(session.wait_for_text("sheLl"));
+    expect_pane_shows(session, expected, 0, 0);
+  }
+  TmuxSession large(100, 30, command());
+  ASSERT_TRUE(large.wait_for_text("sheLl"));
+  expect_pane_shows(large, expected, 2, 10);
+  // The border colour of the settings (blue) shows left of the screen.
+  std::istringstream coloured(large.capture(true));
+  std::string row;
+  for (int i = 0; i < 3; ++i) std::getline(coloured, row);
+  EXPECT_EQ(row.rfind("\x1b[48;5;19m", 0), 0u) << row.substr(0, 40);
+}
+
+TEST_F(TravoInTmux, F10ActivatesTheBarAndQuitYesEndsWithTheErrorLevel) {
+  TmuxSession session(80, 25, command());
+  ASSERT_TRUE(session.wait_for_text("sheLl"));
+  session.send_keys("F10");
+  ASSERT_TRUE(session.wait_for_text("Calculate bullet trajectories"));
+  EXPECT_NE(session.pane_lines().back().find(U" Calculate bullet trajectories"), std::u32string::npos);
+  lone_escape(session);  // leaves the active bar
+  session.send_keys("Escape t");  // Alt+T
+  ASSERT_TRUE(session.wait_for_text("Error Level"));
+  session.send_keys("e");
+  ASSERT_TRUE(session.wait_for_text("Enter an Error"));
+  session.send_keys("7 Enter");
+  ASSERT_TRUE(session.wait_for_text("miXed"));
+  lone_escape(session);
+  session.send_keys("Escape q");  // Alt+Q
+  ASSERT_TRUE(session.wait_for_text("Yes"));
+  session.send_keys("y");
+  ASSERT_TRUE(session.wait_for_text("EXIT-7"));
+  // The terminal is the shell's again: normal screen, TRAVO's screen cleared away.
+  EXPECT_EQ(session.display("#{alternate_on}"), "0\n");
+  EXPECT_EQ(session.capture().find("sheLl"), std::string::npos);
+}
+
+TEST_F(TravoInTmux, ACrashSignalIsUnrecoverableAndEndsWithZero) {
+  TmuxSession session(80, 25, command());
+  ASSERT_TRUE(session.wait_for_text("sheLl"));
+  session.send_keys("Escape t");
+  ASSERT_TRUE(session.wait_for_text("Error Level"));
+  session.send_keys("e 7 Enter");
+  ASSERT_TRUE(session.wait_for_text("miXed"));
+  const std::string shell_pid = session.display("#{pane_pid}");
+  const std::string travo_pid = output_of("pgrep -P " + shell_pid.substr(0, shell_pid.size() - 1));
+  ASSERT_FALSE(travo_pid.empty());
+  ::kill(std::stoi(travo_pid), SIGSEGV);
+  ASSERT_TRUE(session.wait_for_text("Unrecoverable"));
+  ASSERT_TRUE(session.wait_for_text("EXIT-0"));  // whatever error level was chosen
+  EXPECT_EQ(session.display("#{alternate_on}"), "0\n");
+}
+
+}  // namespace
+}  // namespace travo::test

@@ -1,0 +1,149 @@
+#pragma once
+// Real-terminal tests: a program in a detached tmux session of its own, keys typed by tmux, and
+// the pane read back as text.
+#include <sys/types.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace travo::test {
+
+namespace fs = std::filesystem;
+
+inline std::string quoted(const std::string& text) {
+  std::string out = "'";
+  for (char c : text) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return out + "'";
+}
+
+inline std::string output_of(const std::string& command) {
+  std::string out;
+  if (std::FILE* pipe = popen(command.c_str(), "r")) {
+    char buffer[4096];
+    std::size_t count = 0;
+    while ((count = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, count);
+    pclose(pipe);
+  }
+  return out;
+}
+
+inline bool tmux_available() { return std::system("command -v tmux >/dev/null 2>&1") == 0; }
+
+inline std::u32string to_u32(const std::string& text) {
+  std::u32string out;
+  for (std::size_t i = 0; i < text.size();) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    const std::size_t extra = lead < 0x80 ? 0 : lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : 1;
+    char32_t ch = extra == 0 ? lead : static_cast<char32_t>(lead & (0x3F >> extra));
+    for (std::size_t k = 1; k <= extra && i + k < text.size(); ++k)
+      ch = (ch << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3Fu);
+    out += ch;
+    i += extra + 1;
+  }
+  return out;
+}
+
+inline std::vector<std::u32string> lines_of(const std::string& text) {
+  std::vector<std::u32string> lines;
+  std::istringstream in(text);
+  std::string line;
+  while (std::getline(in, line)) lines.push_back(to_u32(line));
+  return lines;
+}
+
+inline std::u32string without_trailing_blanks(std::u32string line) {
+  while (!line.empty() && line.back() == U' ') line.pop_back();
+  return line;
+}
+
+inline std::string utf8(const std::u32string& text) {
+  std::string out;
+  for (char32_t ch : text) {
+    if (ch < 0x80) {
+      out += static_cast<char>(ch);
+    } else if (ch < 0x800) {
+      out += static_cast<char>(0xC0 | (ch >> 6));
+      out += static_cast<char>(0x80 | (ch & 0x3F));
+    } else {
+      out += static_cast<char>(0xE0 | (ch >> 12));
+      out += static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (ch & 0x3F));
+    }
+  }
+  return out;
+}
+
+// A tmux server of its own (private socket, no configuration) with one detached session; the
+// server goes when the test ends, however it ends.
+class TmuxSession {
+ public:
+  TmuxSession(int cols, int rows, const std::string& command) {
+    static int serial = 0;
+    name_ = "travo-term-" + std::to_string(getpid()) + "-" + std::to_string(++serial);
+    tmux("new-session -d -s main -x " + std::to_string(cols) + " -y " + std::to_string(rows) + " " +
+         quoted(command));
+    socket_ = tmux("display-message -p '#{socket_path}'");
+    if (!socket_.empty() && socket_.back() == '\n') socket_.pop_back();
+  }
+  ~TmuxSession() {
+    tmux("kill-server");
+    std::error_code ignored;
+    if (!socket_.empty()) fs::remove(socket_, ignored);
+  }
+  TmuxSession(const TmuxSession&) = delete;
+  TmuxSession& operator=(const TmuxSession&) = delete;
+
+  std::string tmux(const std::string& arguments) const {
+    return output_of("LC_ALL=C.UTF-8 tmux -u -L " + name_ + " -f /dev/null " + arguments + " 2>/dev/null");
+  }
+  std::string capture(bool escapes = false) const {
+    return tmux(std::string("capture-pane -p ") + (escapes ? "-e " : "") + "-t main");
+  }
+  std::vector<std::u32string> pane_lines() const { return lines_of(capture()); }
+  std::string display(const std::string& format) const {
+    return tmux("display-message -p -t main " + quoted(format));
+  }
+  void send_keys(const std::string& keys) const { tmux("send-keys -t main " + keys); }
+  void resize(int cols, int rows) const {
+    tmux("resize-window -t main -x " + std::to_string(cols) + " -y " + std::to_string(rows));
+  }
+
+  // Waits up to five seconds for the pane to show the text.
+  bool wait_for_text(const std::string& text) const {
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (std::chrono::steady_clock::now() < give_up) {
+      if (capture().find(text) != std::string::npos) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return false;
+  }
+
+ private:
+  std::string name_;
+  std::string socket_;
+};
+
+class TemporaryDirectory {
+ public:
+  TemporaryDirectory() {
+    std::string pattern = (fs::temp_directory_path() / "travo-term-XXXXXX").string();
+    if (mkdtemp(pattern.data())) path_ = pattern;
+  }
+  ~TemporaryDirectory() {
+    std::error_code ignored;
+    if (!path_.empty()) fs::remove_all(path_, ignored);
+  }
+  const fs::path& path() const { return path_; }
+
+ private:
+  fs::path path_;
+};
+
+}  // namespace travo::test
