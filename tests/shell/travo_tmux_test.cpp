@@ -23,7 +23,7 @@ class TravoInTmux : public ::testing::Test {
   // TRAVO in the pane; after it ends the pane says how it ended and stays a while.
   std::string command() const {
     const std::string dir = quoted(travo_.dir().string());
-    return "cd " + dir + " && env -u TRAVO HOME=" + dir + " XDG_CONFIG_HOME=" + dir +
+    return "cd " + dir + " && env -u TRAVO -u COMSPEC SHELL=/bin/sh PS1='shell> ' HOME=" + dir + " XDG_CONFIG_HOME=" + dir +
            " TRAVO_CONSOLE=terminal TERM=xterm-256color LANG=C.UTF-8 LC_ALL=C.UTF-8 " + quoted(TRAVO_BINARY) +
            " /NFA; echo EXIT-$?; sleep 60";
   }
@@ -105,6 +105,24 @@ TEST_F(TravoInTmux, ACrashSignalIsUnrecoverableAndEndsWithZero) {
   ASSERT_TRUE(session.wait_for_text("Unrecoverable"));
   ASSERT_TRUE(session.wait_for_text("EXIT-0"));  // whatever error level was chosen
   EXPECT_EQ(session.display("#{alternate_on}"), "0\n");
+}
+
+TEST_F(TravoInTmux, DosShellGivesTheTerminalToTheInterpreterAndComesBack) {
+  TmuxSession session(80, 25, command());
+  ASSERT_TRUE(session.wait_for_text("sheLl"));
+  session.send_keys("Escape l");  // Alt+L
+  ASSERT_TRUE(session.wait_for_text("D.O.S."));
+  session.send_keys("d");
+  ASSERT_TRUE(session.wait_for_text("Type and enter EXIT to return to TRAVO"));
+  ASSERT_TRUE(session.wait_for_text("shell>"));  // the pane drops trailing blanks
+  EXPECT_EQ(session.display("#{alternate_on}"), "0\n");
+  session.send_keys("'echo inside-$((6*7))' Enter");
+  ASSERT_TRUE(session.wait_for_text("inside-42"));
+  session.send_keys("exit Enter");
+  ASSERT_TRUE(session.wait_for_text("sheLl"));
+  const auto lines = session.pane_lines();
+  EXPECT_EQ(utf8(lines.back()).substr(0, 6), " [Alt]");  // the full main screen, no pull-down
+  EXPECT_EQ(session.capture().find("inside-42"), std::string::npos);
 }
 
 }  // namespace
