@@ -10,6 +10,14 @@
 namespace travo::platform {
 namespace {
 
+// One more decimal digit of a sequence's number; a number no key uses stops growing instead of
+// overflowing.
+int saturating_digit(int value, char digit) {
+  constexpr int kCap = 1'000'000;
+  return value >= kCap ? kCap : value * 10 + (digit - '0');
+}
+
+
 constexpr char kEsc = '\x1b';
 // A control sequence longer than this is garbage, not a key.
 constexpr std::size_t kMaxSequence = 32;
@@ -207,7 +215,7 @@ Fields fields_of(std::string_view text) {
     } else if (c == ':') {
       fields.back().push_back(0);
     } else if (c >= '0' && c <= '9' && fields.back().back() < 10'000'000) {
-      fields.back().back() = fields.back().back() * 10 + (c - '0');
+      fields.back().back() = saturating_digit(fields.back().back(), c);
     }
   }
   return fields;
@@ -323,7 +331,7 @@ Parse parse_ss3(std::string_view bytes, bool timed_out) {
   std::size_t i = 2;
   int modifier = 0;
   while (i < bytes.size() && i < kMaxSequence && bytes[i] >= '0' && bytes[i] <= '9') {
-    modifier = modifier * 10 + (bytes[i++] - '0');
+    modifier = saturating_digit(modifier, bytes[i++]);
   }
   if (i >= bytes.size()) return i >= kMaxSequence ? ignored(i) : unfinished(bytes, timed_out);
   if (!is_final_byte(static_cast<unsigned char>(bytes[i]))) {
