@@ -106,11 +106,7 @@ class BulletPathScreen final : public EntryScreen {
   void start() override {
     metric_ = settings().uses_metric();
     units_ = ballistics::path_units(metric_);
-    fields_.assign(kFieldCount, EntryField{});
-    for (int i = 0; i < kFieldCount; ++i) {
-      fields_[static_cast<std::size_t>(i)].row = field_row(i);
-      fields_[static_cast<std::size_t>(i)].col = kFieldCol;
-    }
+    fields_ = field_column(kFieldCount, field_row(0), kFieldCol);
     fields_[kFactor].text = factor_text();
     fields_[kIntervals].text = "9";
     fields_[kAngle].text = "0";

@@ -43,11 +43,7 @@ class BulletShapeScreen final : public EntryScreen {
  private:
   void start() override {
     units_ = shape_units(settings().uses_metric());
-    fields_.assign(kFieldCount, EntryField{});
-    for (int i = 0; i < kFieldCount; ++i) {
-      fields_[static_cast<std::size_t>(i)].row = field_row(i);
-      fields_[static_cast<std::size_t>(i)].col = kFieldCol;
-    }
+    fields_ = field_column(kFieldCount, field_row(0), kFieldCol);
     for (;;) {
       draw();
       switch (ask_question()) {

@@ -42,11 +42,7 @@ class VelocityDropScreen final : public EntryScreen {
  private:
   void start() override {
     units_ = drop_units(settings().uses_metric());
-    fields_.assign(kFieldCount, EntryField{});
-    for (int i = 0; i < kFieldCount; ++i) {
-      fields_[static_cast<std::size_t>(i)].row = field_row(i);
-      fields_[static_cast<std::size_t>(i)].col = kFieldCol;
-    }
+    fields_ = field_column(kFieldCount, field_row(0), kFieldCol);
     fields_[kFactor].text = factor_text();
     go_to(kFactor);
     draw();

@@ -273,6 +273,17 @@ void EntryScreen::run() {
   }
 }
 
+std::vector<EntryField> field_column(int count, int first_row, int col, int width) {
+  std::vector<EntryField> fields(static_cast<std::size_t>(count));
+  for (int i = 0; i < count; ++i) {
+    EntryField& f = fields[static_cast<std::size_t>(i)];
+    f.row = first_row + 2 * i;
+    f.col = col;
+    f.width = width;
+  }
+  return fields;
+}
+
 std::string padded(std::string_view text, int width) {
   std::string out(text.substr(0, static_cast<std::size_t>(std::max(width, 0))));
   out.resize(static_cast<std::size_t>(std::max(width, 0)), ' ');

@@ -78,6 +78,9 @@ struct EntryField {
   bool upper = false;
 };
 
+// Empty fields in one column, on every other row from first_row.
+std::vector<EntryField> field_column(int count, int first_row, int col, int width = 6);
+
 // The loop of an entry screen: each pass shows the marker, edits the current field and hands
 // the key that ended the edit to the standard keys or to the screen. A screen states its fields,
 // layout, validation and its own keys by filling in the hooks.

@@ -8,6 +8,7 @@ namespace {
 
 using test::RunResult;
 using test::TravoProcess;
+RunResult run(const std::string& keys) { return test::run_travo(keys); }
 
 struct Entries {
   std::string factor = "1", intervals = "9", interval = "100", sight = "1.5", angle = "0", weight = "150",
@@ -25,13 +26,6 @@ std::string typed(const Entries& e) {
 
 const std::string kOpen = "{Alt+P}{Enter}";
 const std::string kMetric = "{Alt+T}M{Esc}";
-
-RunResult run(const std::string& keys) {
-  TravoProcess travo;
-  RunResult result = travo.run(keys);
-  EXPECT_EQ(result.status, 0) << result.error_output;
-  return result;
-}
 
 bool on_result_screen(const RunResult& r) { return r.dump.text(6, 2, 15) == "RANGE    MUZZLE"; }
 

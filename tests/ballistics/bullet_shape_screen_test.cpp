@@ -11,36 +11,13 @@ namespace {
 
 using test::RunResult;
 using test::TravoProcess;
+RunResult run(const std::string& keys) { return test::run_travo(keys); }
+using test::repeat;
+using test::tone_frequencies;
 
 const std::string kOpen = "{Alt+C}{Down}{Down}{Enter}";
 const std::string kMetric = "{Alt+T}M{Esc}";
 constexpr int kMessageBox = 0x1A;
-
-RunResult run(const std::string& keys) {
-  TravoProcess travo;
-  RunResult result = travo.run(keys);
-  EXPECT_EQ(result.status, 0) << result.error_output;
-  return result;
-}
-
-std::string repeat(const std::string& s, int n) {
-  std::string out;
-  for (int i = 0; i < n; ++i) out += s;
-  return out;
-}
-
-std::vector<int> tone_frequencies(const std::string& log) {
-  std::vector<int> out;
-  std::istringstream in(log);
-  std::string time, state;
-  while (in >> time >> state)
-    if (state == "on") {
-      int hertz = 0;
-      in >> hertz;
-      out.push_back(hertz);
-    }
-  return out;
-}
 
 std::string typed(const std::string& w, const std::string& d, const std::string& head, const std::string& tip) {
   return w + "{Enter}" + d + "{Enter}" + head + "{Enter}" + tip + "{Enter}";

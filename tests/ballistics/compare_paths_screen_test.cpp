@@ -12,42 +12,19 @@ namespace {
 
 using test::RunResult;
 using test::TravoProcess;
+RunResult run(const std::string& keys) { return test::run_travo(keys); }
+using test::repeat;
+using test::tone_frequencies;
 
 const std::string kOpen = "{Alt+P}{Down}{Enter}";
 const std::string kMetric = "{Alt+T}M{Esc}";
 constexpr int kScreen = 0x70;
 constexpr int kMessageBox = 0x1A;
 
-std::string repeat(const std::string& s, int n) {
-  std::string out;
-  for (int i = 0; i < n; ++i) out += s;
-  return out;
-}
-
-RunResult run(const std::string& keys) {
-  TravoProcess travo;
-  RunResult result = travo.run(keys);
-  EXPECT_EQ(result.status, 0) << result.error_output;
-  return result;
-}
-
 // The four entries of a line, each left with Enter.
 std::string line(const std::string& weight, const std::string& velocity, const std::string& range,
                  const std::string& bc) {
   return weight + "{Enter}" + velocity + "{Enter}" + range + "{Enter}" + bc + "{Enter}";
-}
-
-std::vector<int> tone_frequencies(const std::string& log) {
-  std::vector<int> out;
-  std::istringstream in(log);
-  std::string time, state;
-  while (in >> time >> state)
-    if (state == "on") {
-      int hertz = 0;
-      in >> hertz;
-      out.push_back(hertz);
-    }
-  return out;
 }
 
 int count_of(const std::vector<int>& tones, int hertz) {

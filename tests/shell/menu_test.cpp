@@ -8,17 +8,12 @@ namespace {
 
 using test::RunResult;
 using test::TravoProcess;
+using test::repeat;
 
 const std::string kKeyLine =
     " [Alt]═►Menu ON.  Space-Bar or arrow keys═►Change.  Highlight or Enter═►Select. ";
 
 std::string description(const std::string& text) { return std::string(36, ' ') + text; }
-
-std::string repeat(const std::string& s, int n) {
-  std::string out;
-  for (int i = 0; i < n; ++i) out += s;
-  return out;
-}
 
 RunResult run(const std::string& keys, const std::map<std::string, std::string>& env = {}) {
   TravoProcess travo;

@@ -3,6 +3,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -141,5 +143,31 @@ void TravoProcess::write_file(const std::string& name, const std::string& conten
 }
 
 std::string TravoProcess::read_file(const std::string& name) const { return slurp(dir_ / name); }
+
+RunResult run_travo(const std::string& keys) {
+  TravoProcess travo;
+  RunResult result = travo.run(keys);
+  EXPECT_EQ(result.status, 0) << result.error_output;
+  return result;
+}
+
+std::string repeat(const std::string& text, int n) {
+  std::string out;
+  for (int i = 0; i < n; ++i) out += text;
+  return out;
+}
+
+std::vector<int> tone_frequencies(const std::string& log) {
+  std::vector<int> out;
+  std::istringstream in(log);
+  std::string time, state;
+  while (in >> time >> state) {
+    if (state != "on") continue;
+    int hertz = 0;
+    in >> hertz;
+    out.push_back(hertz);
+  }
+  return out;
+}
 
 }  // namespace travo::test

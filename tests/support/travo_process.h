@@ -54,4 +54,13 @@ class TravoProcess {
   std::map<std::string, std::string> env_;
 };
 
+// The program run once in a fresh directory of its own; a status other than 0 fails the test.
+RunResult run_travo(const std::string& keys);
+
+// n copies of a text.
+std::string repeat(const std::string& text, int n);
+
+// The frequencies of a tone log, in the order they sounded.
+std::vector<int> tone_frequencies(const std::string& log);
+
 }  // namespace travo::test
