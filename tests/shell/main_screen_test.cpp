@@ -1,6 +1,7 @@
 // The main screen as the user first sees it, cell by cell.
 #include <gtest/gtest.h>
 
+#include "shell/app.h"
 #include "support/travo_process.h"
 
 namespace travo {
@@ -58,6 +59,42 @@ TEST(MainScreen, TerminalConsoleWithoutATerminalSaysSoAndExitsWithOne) {
   const auto result = travo.run("");
   EXPECT_EQ(result.status, 1);
   EXPECT_NE(result.error_output.find("terminal"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace travo
+
+namespace travo {
+namespace {
+
+TEST(CommandLine, SwitchesAnywhereInTheUpperCasedTail) {
+  struct Case {
+    const char* tail;
+    bool builtin_colours;
+    int effects;
+  };
+  const Case cases[] = {
+      {"", false, 1},          {" /B", true, 1},      {" /NFA", false, 0},   {" /NRA", false, 0},
+      {" /B/NFA", true, 0},    {" X/NRAY /B", true, 0}, {" /N", false, 1},   {" B NFA", false, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tail);
+    const CommandSwitches switches = read_switches(c.tail);
+    EXPECT_EQ(switches.builtin_colours, c.builtin_colours);
+    EXPECT_EQ(switches.effects, c.effects);
+  }
+  char program[] = "travo", lower[] = "/b/nfa", other[] = "x";
+  char* argv[] = {program, lower, other};
+  EXPECT_EQ(command_tail(3, argv), " /B/NFA X");
+}
+
+TEST(CommandLine, BuiltinColoursForTheRunOnly) {
+  test::TravoProcess travo;
+  const std::string custom = "31,1,112,112,112,127,31,24,22,8,26,85,112,0,1,0,1,0,1\r\n";
+  travo.write_file("TRAVO.INI", custom);
+  EXPECT_EQ(travo.run("", {"/nfa/b"}).dump.attr(3, 2), 0x70);
+  EXPECT_EQ(travo.read_file("TRAVO.INI"), custom);
+  EXPECT_EQ(travo.run("", {"/NFA"}).dump.attr(3, 2), 0x1F);
 }
 
 }  // namespace
