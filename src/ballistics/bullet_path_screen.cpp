@@ -33,6 +33,7 @@ int field_row(int index) { return 4 + 2 * index; }
 bool show_results(const ballistics::BulletPathInput& in, const ballistics::BulletPathTable& table,
                   const ballistics::PathUnits& u, bool metric) {
   const int screen = settings().screen;
+  show_cursor(false);  // nothing is typed on the table
   clear_area(1, 1, 25, 80, screen);
   draw_box(1, 1, 24, 80, kSingleBox, screen);
   print_at("\xB6 <Esc = Main Menu> \xC7", 1, 30, kKeepAttr);

@@ -80,6 +80,7 @@ TEST(BulletPath, ReferenceCaseInUsUnits) {
   }
   EXPECT_EQ(r.dump.text(13, 11, 6), "   1.5");
   EXPECT_EQ(r.dump.row(25), "          F3 = Calculator          F9 = Save Screen          F10 = Redo         ");
+  EXPECT_FALSE(r.dump.cursor_on);
 }
 
 TEST(BulletPath, ReferenceCaseInMetricUnits) {
