@@ -115,9 +115,9 @@ class TmuxSession {
     tmux("resize-window -t main -x " + std::to_string(cols) + " -y " + std::to_string(rows));
   }
 
-  // Waits up to five seconds for the pane to show the text.
+  // Waits up to ten seconds for the pane to show the text (slow machines run tests side by side).
   bool wait_for_text(const std::string& text) const {
-    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (std::chrono::steady_clock::now() < give_up) {
       if (capture().find(text) != std::string::npos) return true;
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
