@@ -1,5 +1,5 @@
 // "Bullet Path": nine entries, checked against the program limits, then the trajectory table.
-#include <array>
+#include <vector>
 #include <cmath>
 #include <string>
 
@@ -119,18 +119,14 @@ class BulletPathScreen final : public EntryScreen {
 
   void draw() {
     draw_standard_frame();
-    const std::array<std::string, kFieldCount> labels = {
+    const std::vector<std::string> labels = {
         " Atmospheric Correction ", " Number of Intervals    ", " Interval Distance      ",
         " Height of Sight        ", " Angle of Fire          ", " Bullet Weight          ",
         " Muzzle Velocity        ", " Ballistic Coefficient  ", " Cross Wind Velocity    "};
-    const std::array<std::string, kFieldCount> unit_labels = {
+    const std::vector<std::string> unit_labels = {
         "", "", units_.range_label, units_.length_label, "  \xF8  ", units_.weight_label,
         units_.velocity_label, "", units_.crosswind_label};
-    for (int i = 0; i < kFieldCount; ++i) {
-      print_at(labels[static_cast<std::size_t>(i)], field_row(i), 19, kKeepAttr);
-      print_at(unit_labels[static_cast<std::size_t>(i)], field_row(i), 57, kKeepAttr);
-      print_at(padded(fields_[static_cast<std::size_t>(i)].text, 6), field_row(i), kFieldCol, settings().screen);
-    }
+    draw_labelled_fields(fields_, labels, 19, unit_labels, 57);
     draw_key_line(" F1 = Help    F3 = Calculator    F5 = Process    F9 = Save Screen    F10 = Redo ");
   }
 
@@ -178,7 +174,6 @@ class BulletPathScreen final : public EntryScreen {
   // A zero interval, coefficient or factor (stored with Up, which does not check for zero)
   // would divide by zero in the computation: it counts as an entry still to be completed.
   bool entries_complete() const {
-    const auto value = [&](int i) { return field_value(fields_[static_cast<std::size_t>(i)]); };
     return furthest_ >= kFieldCount && value(kFactor) > 0 && round_to_integer(value(kIntervals)) >= 1 &&
            value(kInterval) > 0 && value(kCoefficient) > 0;
   }
@@ -195,7 +190,6 @@ class BulletPathScreen final : public EntryScreen {
       show_boxed_notice(21, 14, 23, 65, " All entries must be completed before processing. ", 22, 15);
       return KeyResult::Handled;
     }
-    const auto value = [&](int i) { return field_value(fields_[static_cast<std::size_t>(i)]); };
     settings().atmos_factor = value(kFactor);
     ballistics::BulletPathInput in;
     in.atmos_factor = settings().atmos_factor;

@@ -1,6 +1,6 @@
 // "Bullet Shape": a ballistic coefficient estimated from the bullet's weight, diameter, head
 // length and tip diameter, with an allowance for a boat tail.
-#include <array>
+#include <vector>
 #include <string>
 
 #include "ballistics/coefficients.h"
@@ -57,13 +57,9 @@ class BulletShapeScreen final : public EntryScreen {
   void draw() {
     draw_standard_frame();
     draw_box(5, 20, 19, 60, kDoubleBox, settings().screen);
-    const std::array<std::string, kFieldCount> labels = {" Bullet Weight    ", " Bullet Diameter  ",
-                                                         " Head Length      ", " Tip Diameter     "};
-    for (int i = 0; i < kFieldCount; ++i) {
-      print_at(labels[static_cast<std::size_t>(i)], field_row(i), 22, kKeepAttr);
-      print_at(i == kWeight ? units_.weight_label : units_.length_label, field_row(i), 54, kKeepAttr);
-      print_at(padded(fields_[static_cast<std::size_t>(i)].text, 6), field_row(i), kFieldCol, settings().screen);
-    }
+    draw_labelled_fields(fields_,
+                         {" Bullet Weight    ", " Bullet Diameter  ", " Head Length      ", " Tip Diameter     "}, 22,
+                         {units_.weight_label, units_.length_label, units_.length_label, units_.length_label}, 54);
     print_at(" Ballistic Coeff. ", kResultRow, 22, kKeepAttr);
     draw_key_line(common_key_line());
   }
@@ -124,7 +120,6 @@ class BulletShapeScreen final : public EntryScreen {
 
   static void refuse_zero() { show_boxed_notice(20, 20, 22, 60, " No Zeros please ", 21, 32); }
 
-  float value(int index) const { return field_value(fields_[static_cast<std::size_t>(index)]); }
 
   void compute() {
     const float w = static_cast<float>(double(value(kWeight)) * units_.weight);

@@ -134,7 +134,6 @@ class CompareBulletsScreen final : public EntryScreen {
 
   static void refuse_zero() { show_boxed_notice(20, 20, 22, 60, " No Zeros please ", 21, 32); }
 
-  float value(int index) const { return field_value(fields_[static_cast<std::size_t>(index)]); }
 
   void compute() {
     // Up stores a field without the zero check; the two divisors must not be zero.

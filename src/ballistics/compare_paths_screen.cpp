@@ -134,7 +134,6 @@ class ComparePathsScreen final : public EntryScreen {
     print_at(units_banner(metric_), kBannerRow, kBannerCol, settings().screen);
   }
 
-  float value(int index) const { return field_value(fields_[static_cast<std::size_t>(index)]); }
 
   void process_line() {
     sound_tone(990, 3);

@@ -8,7 +8,6 @@
 
 namespace travo {
 
-float field_value(const EntryField& field) { return static_cast<float>(text_to_number(field.text)); }
 
 std::string factor_text() { return left_text(trim_text(number_to_text(settings().atmos_factor)), 6); }
 

@@ -8,9 +8,6 @@
 
 namespace travo {
 
-// The value of a field's stored text, in single precision.
-float field_value(const EntryField& field);
-
 // The current atmospheric factor as the text of its entry window (at most 6 characters).
 std::string factor_text();
 

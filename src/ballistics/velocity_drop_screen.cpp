@@ -1,6 +1,6 @@
 // "Velocity Drop": the ballistic coefficient for standard air from two velocities measured a
 // known distance apart, under the atmospheric factor in force during the measurement.
-#include <array>
+#include <vector>
 #include <string>
 
 #include "ballistics/coefficients.h"
@@ -51,15 +51,11 @@ class VelocityDropScreen final : public EntryScreen {
   void draw() {
     draw_standard_frame();
     draw_box(6, 17, 18, 63, kDoubleBox, kKeepAttr);
-    const std::array<std::string, kFieldCount> labels = {" Atmospheric Correction ", " Initial Velocity       ",
+    const std::vector<std::string> labels = {" Atmospheric Correction ", " Initial Velocity       ",
                                                          " Final Velocity         ", " Distance               "};
-    const std::array<std::string, kFieldCount> unit_labels = {"", units_.velocity_label, units_.velocity_label,
+    const std::vector<std::string> unit_labels = {"", units_.velocity_label, units_.velocity_label,
                                                               units_.distance_label};
-    for (int i = 0; i < kFieldCount; ++i) {
-      print_at(labels[static_cast<std::size_t>(i)], field_row(i), 19, kKeepAttr);
-      print_at(unit_labels[static_cast<std::size_t>(i)], field_row(i), 57, kKeepAttr);
-      print_at(padded(fields_[static_cast<std::size_t>(i)].text, 6), field_row(i), kFieldCol, settings().screen);
-    }
+    draw_labelled_fields(fields_, labels, 19, unit_labels, 57);
     print_at(" Ballistic Coefficient  ", kResultRow, 19, kKeepAttr);
     draw_key_line(common_key_line());
   }
@@ -100,7 +96,6 @@ class VelocityDropScreen final : public EntryScreen {
 
   static void refuse_zero() { show_boxed_notice(20, 24, 22, 56, " No Zeros please ", 21, 32); }
 
-  float value(int index) const { return field_value(fields_[static_cast<std::size_t>(index)]); }
 
   KeyResult compute() {
     const float factor = value(kFactor);

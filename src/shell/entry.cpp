@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "shell/numbers.h"
 #include "shell/settings.h"
 #include "toolkit/keyboard.h"
 #include "toolkit/screen.h"
@@ -270,6 +271,18 @@ void EntryScreen::run() {
         if (!begin()) return;
         break;
     }
+  }
+}
+
+float field_value(const EntryField& field) { return static_cast<float>(text_to_number(field.text)); }
+
+void draw_labelled_fields(const std::vector<EntryField>& fields, const std::vector<std::string>& labels,
+                          int label_col, const std::vector<std::string>& unit_labels, int unit_col) {
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    const EntryField& f = fields[i];
+    if (i < labels.size()) print_at(labels[i], f.row, label_col, kKeepAttr);
+    if (i < unit_labels.size()) print_at(unit_labels[i], f.row, unit_col, kKeepAttr);
+    print_at(padded(f.text, f.width), f.row, f.col, settings().screen);
   }
 }
 

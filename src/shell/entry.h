@@ -78,6 +78,13 @@ struct EntryField {
   bool upper = false;
 };
 
+// The value of a field's stored text, in single precision.
+float field_value(const EntryField& field);
+
+// Each field's label and unit label on its row, and its window with the stored text.
+void draw_labelled_fields(const std::vector<EntryField>& fields, const std::vector<std::string>& labels,
+                          int label_col, const std::vector<std::string>& unit_labels, int unit_col);
+
 // Empty fields in one column, on every other row from first_row.
 std::vector<EntryField> field_column(int count, int first_row, int col, int width = 6);
 
@@ -113,6 +120,8 @@ class EntryScreen {
   // field is edited again with its text as typed.
   void go_to(int index);
   int current() const { return current_; }
+  // The value of field `index` as stored.
+  float value(int index) const { return field_value(fields_[static_cast<std::size_t>(index)]); }
 
   std::vector<EntryField> fields_;
   StandardKeys keys_;
