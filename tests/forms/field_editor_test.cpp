@@ -1,4 +1,4 @@
-#include "forms/entry.h"
+#include "forms/field_editor.h"
 
 #include <gtest/gtest.h>
 

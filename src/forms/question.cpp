@@ -1,36 +1,12 @@
-#include "forms/screen_parts.h"
+#include "forms/question.h"
 
-#include "toolkit/numbers.h"
-#include "toolkit/settings.h"
+#include "forms/field_editor.h"
+#include "forms/frame.h"
 #include "toolkit/keyboard.h"
 #include "toolkit/screen.h"
-#include "toolkit/system.h"
+#include "toolkit/settings.h"
 
 namespace travo {
-
-
-std::string factor_text() { return left_text(trim_text(number_to_text(settings().atmos_factor)), 6); }
-
-void show_boxed_notice(int r1, int c1, int r2, int c2, std::string_view text, int text_row, int text_col) {
-  draw_box(r1, c1, r2, c2, kDoubleBox, settings().message_box);
-  print_at(text, text_row, text_col, settings().message_box);
-  pause_ticks(45);
-  fill_area(r1, c1, r2, c2, settings().screen, 176);
-}
-
-void show_number(double value, std::string_view picture, int row, int col) {
-  show_number(value, picture, row, col, settings().screen);
-}
-
-void show_number(double value, std::string_view picture, int row, int col, int attr) {
-  print_number_at(number_to_text(static_cast<float>(value)), picture, attr, attr, row, col);
-}
-
-void sound_result_tones() {
-  sound_tone(110, 1);
-  sound_tone(440, 1);
-}
-
 namespace {
 
 bool is_question_key(int code) {

@@ -1,4 +1,4 @@
-#include "forms/entry.h"
+#include "forms/field_editor.h"
 
 #include <algorithm>
 #include <cctype>
@@ -30,8 +30,8 @@ int length_to_last_non_blank(const std::string& text) {
 
 class FieldEditor {
  public:
-  FieldEditor(std::string& text, bool numeric, bool upper, int row, int col)
-      : text_(text), original_(text), numeric_(numeric), upper_(upper), row_(row), col_(col),
+  FieldEditor(std::string& text, FieldChars chars, bool upper, int row, int col)
+      : text_(text), original_(text), chars_(chars), upper_(upper), row_(row), col_(col),
         width_(static_cast<int>(text.size())) {}
 
   void draw(int attr) { print_at(text_, row_, col_, attr); }
@@ -78,7 +78,7 @@ class FieldEditor {
 
  private:
   int type(char ch) {
-    if (numeric_ && !(std::isdigit(static_cast<unsigned char>(ch)) || ch == '.')) return 0;
+    if (!accepts(ch)) return 0;
     if (upper_) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
     const auto at = static_cast<std::size_t>(cursor_);
     if (insert_) {
@@ -108,7 +108,12 @@ class FieldEditor {
 
   std::string& text_;
   const std::string original_;
-  bool numeric_;
+  bool accepts(char ch) const {
+    if (chars_ == FieldChars::Any) return true;
+    return std::isdigit(static_cast<unsigned char>(ch)) || ch == '.' || (chars_ == FieldChars::SignedDigits && ch == '-');
+  }
+
+  FieldChars chars_;
   bool upper_;
   int row_;
   int col_;
@@ -126,6 +131,12 @@ void upper_case(std::string& text) {
 
 void edit_field(std::string& text, int& length, int& exit_key, bool numeric, bool upper, int done_attr,
                 int edit_attr, int row, int col, int resume_col) {
+  edit_field(text, length, exit_key, numeric ? FieldChars::Digits : FieldChars::Any, upper, done_attr, edit_attr, row,
+             col, resume_col);
+}
+
+void edit_field(std::string& text, int& length, int& exit_key, FieldChars chars, bool upper, int done_attr,
+                int edit_attr, int row, int col, int resume_col) {
   const int width = static_cast<int>(text.size());
   const CursorShape shape_before = cursor_shape();
   const int mode = exit_key;
@@ -134,7 +145,7 @@ void edit_field(std::string& text, int& length, int& exit_key, bool numeric, boo
   } else if (upper) {
     upper_case(text);
   }
-  FieldEditor editor(text, numeric, upper, row, col);
+  FieldEditor editor(text, chars, upper, row, col);
   if (mode == kEditResume || mode == kEditResumeAtColumn) {
     paint_area(row, col, row, col + width - 1, edit_attr);
     editor.set_cursor((mode == kEditResume ? last_edit_col() : resume_col) - col);
@@ -174,129 +185,6 @@ int yes_no_prompt(std::string& answer, std::string_view prompt, int prompt_attr,
   print_at(answer, row, answer_col, prompt_attr);
   set_cursor_shape(shape_before);
   return code;
-}
-
-void draw_standard_frame() {
-  clear_screen();
-  draw_box(1, 1, 24, 80, kSingleBox, settings().screen);
-  print_at("\xB4 <Esc = Main Menu> \xC3", 1, 30, kKeepAttr);
-  fill_area(2, 2, 23, 79, settings().screen, 176);
-}
-
-void draw_key_line(std::string_view line) { print_at(line, 25, 1, settings().bottom_line); }
-
-std::string common_key_line() {
-  return " F1 = Help         F3 = Calculator      "
-         "   F9 = Save Screen         F10 = Redo  ";
-}
-
-EntryHooks& entry_hooks() { return context().part<EntryHooks>(); }
-
-std::string field_marker(int squares) { return "<" + repeat(254, squares) + ">"; }
-
-std::string shade(int n) { return repeat(176, n); }
-
-StandardOutcome standard_key(int code, const StandardKeys& keys) {
-  const Settings& s = settings();
-  switch (code) {
-    case key::kEsc: {
-      std::string answer = "N";
-      if (yes_no_prompt(answer, " Return to Main Menu? ", s.message_box, 14, 2, 29) == 'Y') {
-        clear_screen();
-        return StandardOutcome::Leave;
-      }
-      print_at(shade(23), 2, 29, s.screen);
-      return StandardOutcome::Resume;
-    }
-    case key::kF1:
-      if (entry_hooks().show_help) entry_hooks().show_help(keys.help);
-      return StandardOutcome::Resume;
-    case key::kF3:
-      set_numlock(true);
-      if (entry_hooks().calculator) entry_hooks().calculator(keys.calculator_row, keys.calculator_col);
-      set_numlock(false);
-      return StandardOutcome::Resume;
-    case key::kF9:
-      sound_tone(360, 3);
-      if (entry_hooks().save_screen) entry_hooks().save_screen();
-      return StandardOutcome::Resume;
-    case key::kF10: {
-      std::string answer = "N";
-      if (yes_no_prompt(answer, keys.redo.text, s.message_box, 14, 2, keys.redo.col) == 'Y') {
-        clear_screen();
-        return StandardOutcome::Restart;
-      }
-      print_at(shade(keys.redo.erase_length), 2, keys.redo.erase_col, s.screen);
-      return StandardOutcome::Resume;
-    }
-    default:
-      return StandardOutcome::NotStandard;
-  }
-}
-
-void EntryScreen::go_to(int index) {
-  current_ = index;
-  window_ = field().text;
-}
-
-bool EntryScreen::begin() {
-  start();
-  if (leaving_) return false;
-  go_to(current_);
-  return true;
-}
-
-void EntryScreen::run() {
-  if (!begin()) return;
-  for (;;) {
-    show_marker();
-    EntryField& f = field();
-    std::string text = padded(window_, f.width);
-    int length = 0;
-    int exit_key = kEditFresh;
-    edit_field(text, length, exit_key, f.numeric, f.upper, settings().screen, settings().screen, f.row, f.col);
-    window_ = trimmed_right(text);
-    switch (standard_key(exit_key, keys_)) {
-      case StandardOutcome::Leave: return;
-      case StandardOutcome::Restart:
-        if (!begin()) return;
-        continue;
-      case StandardOutcome::Resume: continue;
-      case StandardOutcome::NotStandard: break;
-    }
-    const std::string edited = window_;
-    switch (on_key(exit_key, edited)) {
-      case KeyResult::Leave: return;
-      case KeyResult::Beep: sound_tone(440, 4); break;
-      case KeyResult::Handled: break;
-      case KeyResult::Restart:
-        if (!begin()) return;
-        break;
-    }
-  }
-}
-
-float field_value(const EntryField& field) { return static_cast<float>(text_to_number(field.text)); }
-
-void draw_labelled_fields(const std::vector<EntryField>& fields, const std::vector<std::string>& labels,
-                          int label_col, const std::vector<std::string>& unit_labels, int unit_col) {
-  for (std::size_t i = 0; i < fields.size(); ++i) {
-    const EntryField& f = fields[i];
-    if (i < labels.size()) print_at(labels[i], f.row, label_col, kKeepAttr);
-    if (i < unit_labels.size()) print_at(unit_labels[i], f.row, unit_col, kKeepAttr);
-    print_at(padded(f.text, f.width), f.row, f.col, settings().screen);
-  }
-}
-
-std::vector<EntryField> field_column(int count, int first_row, int col, int width) {
-  std::vector<EntryField> fields(static_cast<std::size_t>(count));
-  for (int i = 0; i < count; ++i) {
-    EntryField& f = fields[static_cast<std::size_t>(i)];
-    f.row = first_row + 2 * i;
-    f.col = col;
-    f.width = width;
-  }
-  return fields;
 }
 
 std::string padded(std::string_view text, int width) {
