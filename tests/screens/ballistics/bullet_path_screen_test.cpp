@@ -1,14 +1,14 @@
 // The Bullet Path screen from the menu to the result table.
 #include <gtest/gtest.h>
 
-#include "support/travo_process.h"
+#include "support/screen_test.h"
 
 namespace travo {
 namespace {
 
 using test::RunResult;
 using test::TravoProcess;
-RunResult run(const std::string& keys) { return test::run_travo(keys); }
+using test::run;
 
 struct Entries {
   std::string factor = "1", intervals = "9", interval = "100", sight = "1.5", angle = "0", weight = "150",
@@ -25,7 +25,7 @@ std::string typed(const Entries& e) {
 }
 
 const std::string kOpen = "{Alt+P}{Enter}";
-const std::string kMetric = "{Alt+T}M{Esc}";
+using test::kMetric;
 
 bool on_result_screen(const RunResult& r) { return r.dump.text(6, 2, 15) == "RANGE    MUZZLE"; }
 

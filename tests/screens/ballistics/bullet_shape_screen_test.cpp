@@ -4,20 +4,20 @@
 #include <sstream>
 #include <vector>
 
-#include "support/travo_process.h"
+#include "support/screen_test.h"
 
 namespace travo {
 namespace {
 
 using test::RunResult;
 using test::TravoProcess;
-RunResult run(const std::string& keys) { return test::run_travo(keys); }
+using test::run;
 using test::repeat;
 using test::tone_frequencies;
 
 const std::string kOpen = "{Alt+C}{Down}{Down}{Enter}";
-const std::string kMetric = "{Alt+T}M{Esc}";
-constexpr int kMessageBox = 0x1A;
+using test::kMetric;
+constexpr int kMessageBox = test::kMessageBoxColour;
 
 std::string typed(const std::string& w, const std::string& d, const std::string& head, const std::string& tip) {
   return w + "{Enter}" + d + "{Enter}" + head + "{Enter}" + tip + "{Enter}";

@@ -5,21 +5,21 @@
 #include <sstream>
 #include <vector>
 
-#include "support/travo_process.h"
+#include "support/screen_test.h"
 
 namespace travo {
 namespace {
 
 using test::RunResult;
 using test::TravoProcess;
-RunResult run(const std::string& keys) { return test::run_travo(keys); }
+using test::run;
 using test::repeat;
 using test::tone_frequencies;
 
 const std::string kOpen = "{Alt+P}{Down}{Enter}";
-const std::string kMetric = "{Alt+T}M{Esc}";
-constexpr int kScreen = 0x70;
-constexpr int kMessageBox = 0x1A;
+using test::kMetric;
+constexpr int kScreen = test::kScreenColour;
+constexpr int kMessageBox = test::kMessageBoxColour;
 
 // The four entries of a line, each left with Enter.
 std::string line(const std::string& weight, const std::string& velocity, const std::string& range,
