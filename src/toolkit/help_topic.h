@@ -9,6 +9,22 @@ enum class HelpTopic {
   VelocityDrop,
   CompareBullets,
   BulletShape,
+  Functions,
+  CompareRawData,
+  CompareData,
+  StatsOverview,
+  Energy,
+  Twist,
+  VelBrlTemp,
+  ConvertCount,
+  MiscOverview,
+  BallsOverview,
+  AtmosphericCorrection,
+  SettingsOverview,
+  ScreensOverview,
+  ShellOverview,
 };
+
+inline constexpr int kHelpTopicCount = 19;
 
 }  // namespace travo
