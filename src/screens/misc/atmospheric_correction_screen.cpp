@@ -114,18 +114,17 @@ class AtmosphericCorrectionScreen final : public Form {
   }
 
   KeyResult on_key(KeyCode key, const std::string& edited) override {
-    const bool forward = key == key::kEnter || key == key::kDown;
     if (edited.empty()) {
       if (current() == kTemperature) {
         highest_ = 1;
         show_window(kTemperature, shade(kWindowWidth));
         key = key::kUp;
-      } else if (current() == kAltitude && forward) {
+      } else if (current() == kAltitude && is_forward_key(key)) {
         move_to(kAltitude);  // stays, with its previous text
         return KeyResult::Handled;
       }
     }
-    if (forward) {
+    if (is_forward_key(key)) {
       store(edited);
       erase_marker(6);
       if (current() < kFieldCount - 1) {

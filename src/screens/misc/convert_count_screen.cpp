@@ -85,9 +85,8 @@ class ConvertCountScreen final : public Form {
   }
 
   KeyResult on_key(KeyCode key, const std::string& edited) override {
-    const bool forward = key == key::kEnter || key == key::kDown;
     if (edited.empty()) {
-      if (current() == kClock && forward) {
+      if (current() == kClock && is_forward_key(key)) {
         go_to(kClock);  // stays, with its previous text
         return KeyResult::Handled;
       }
@@ -97,7 +96,7 @@ class ConvertCountScreen final : public Form {
         key = key::kUp;
       }
     }
-    if (forward) {
+    if (is_forward_key(key)) {
       store(edited);
       erase_marker(6);
       if (current() == kFieldCount - 1) {

@@ -109,10 +109,9 @@ class EnergyScreen final : public Form {
       go_to(current());  // refused: edited again with its previous text
       return KeyResult::Handled;
     }
-    const bool forward = key == key::kEnter || key == key::kDown;
     if (entry.empty()) {
       if (current() == kWeight) {
-        if (forward) {
+        if (is_forward_key(key)) {
           go_to(kWeight);  // stays, with its previous text
           return KeyResult::Handled;
         }
@@ -121,11 +120,11 @@ class EnergyScreen final : public Form {
         --left_;
       }
     }
-    if (forward || key == key::kUp) {
+    if (is_forward_key(key) || key == key::kUp) {
       store(entry);
       left_ = current() + 1;
       erase_marker(6);
-      if (forward) {
+      if (is_forward_key(key)) {
         past_last_ = current() == kFieldCount - 1;
         go_to(past_last_ ? current() : current() + 1);
       } else {

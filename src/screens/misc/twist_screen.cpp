@@ -63,7 +63,7 @@ class TwistScreen final : public Form {
   }
 
   KeyResult on_key(KeyCode key, const std::string& edited) override {
-    if (key == key::kEnter || key == key::kDown) {
+    if (is_forward_key(key)) {
       store(edited);
       erase_marker(6);
       go_to(kLength);

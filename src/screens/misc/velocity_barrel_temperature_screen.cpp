@@ -70,9 +70,8 @@ class VelocityBarrelTemperatureScreen final : public Form {
   }
 
   KeyResult on_key(KeyCode key, const std::string& edited) override {
-    const bool forward = key == key::kEnter || key == key::kDown;
     if (edited.empty()) {
-      if (current() == kInitialTemperature && forward) {
+      if (current() == kInitialTemperature && is_forward_key(key)) {
         go_to(current());  // stays, with its previous text
         return KeyResult::Handled;
       }
@@ -82,7 +81,7 @@ class VelocityBarrelTemperatureScreen final : public Form {
         key = key::kUp;
       }
     }
-    if (forward) {
+    if (is_forward_key(key)) {
       store(edited);
       erase_marker(6);
       if (current() == kFieldCount - 1) {
