@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cctype>
 
+#include "screens/calc/calculator.h"
 #include "shell/actions.h"
+#include "shell/entry.h"
 #include "shell/lifecycle.h"
 #include "shell/menu.h"
 #include "shell/settings.h"
@@ -113,6 +115,8 @@ int run_travo(int argc, char** argv) {
     load_settings();
     set_border(settings().border);
     if (program_state().switches.builtin_colours) use_builtin_colours(settings());
+    // F3 on the entry screens: the calculator in the Calculator colour of the moment.
+    entry_hooks().calculator = [](int row, int col) { calculator(row, col, settings().calculator); };
     // The opening screens show here when effects are on.
     main_loop();
   } catch (...) {

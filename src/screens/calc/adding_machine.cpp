@@ -124,28 +124,33 @@ std::string TapeLayout::end_line() {
   return "\n";
 }
 
-std::string TapeLayout::pending_operator(char op) { return tab(kOperatorColumn) + put(std::string(1, op), 1); }
+std::string TapeLayout::pending_operator(char op) {
+  std::string text = tab(kOperatorColumn);
+  return text + put(std::string(1, op), 1);
+}
 
 std::string TapeLayout::entry(double x) {
   const std::string number = entry_text(x);
   std::string text = tab(kEntryColumn);
   text += put(number, static_cast<int>(number.size()));
-  return text + end_line();
+  text += end_line();
+  return text;
 }
 
 std::string TapeLayout::total(double value, bool first_row, bool division_by_zero) {
   std::string text = tab(kOperatorColumn);
   text += put(first_row ? "  " : "= ", 2);
-  std::string figure;
   if (division_by_zero) {
     text += put(division_by_zero_text(kTapeInfinity), kTotalWidth);
   } else if (!std::isfinite(value)) {
+    // Only a total that grew past every number has no figure to print.
     text += put(std::string(static_cast<std::size_t>(kTotalWidth), '%') + " *", kTotalWidth + 2);
   } else {
-    figure = picture_text(double_text(value), kTapeTotalPicture);
+    const std::string figure = picture_text(double_text(value), kTapeTotalPicture);
     text += put(figure, static_cast<int>(figure.size()));
   }
-  return text + end_line();
+  text += end_line();
+  return text;
 }
 
 std::string TapeLayout::finish() { return column_ > 1 ? end_line() : std::string(); }
