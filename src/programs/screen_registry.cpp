@@ -1,11 +1,17 @@
 #include "programs/screen_registry.h"
 
+#include "forms/standard_keys.h"
 #include "screens/ballistics/ballistics_screens.h"
+#include "screens/calc/calculator.h"
 #include "shell/menu_tree.h"
+#include "toolkit/settings.h"
 
 namespace travo {
 
 void register_travo_screens() {
+  // F3 on the entry screens: the calculator in the Calculator colour of the moment.
+  entry_hooks().calculator = [](int row, int col) { calculator(row, col, settings().calculator); };
+
   register_screen(ScreenId::BulletPath, bullet_path_screen);
   register_screen(ScreenId::ComparePaths, compare_paths_screen);
   register_screen(ScreenId::VelocityDrop, velocity_drop_screen);
