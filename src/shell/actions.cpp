@@ -1,5 +1,7 @@
 #include "shell/actions.h"
 
+#include "screens/help/show_help.h"
+#include "screens/settings/colour_screens.h"
 #include "shell/lifecycle.h"
 #include "shell/menu.h"
 #include "shell/numbers.h"
@@ -39,8 +41,11 @@ ActionEnd settings_action(int item) {
     case 1: set_unit_system(0, 1, 0); break;
     case 2: set_unit_system(1, 0, 0); break;
     case 3: set_unit_system(0, 0, 1); break;
+    case 7: colours_screen(); break;
+    case 8: border_screen(); break;
     case 10: error_level_prompt(); break;
     case 12: save_settings(); break;
+    case 14: show_help(HelpTopic::SettingsOverview); break;
     default: break;  // screens still to come
   }
   return ActionEnd::SamePullDown;
@@ -64,13 +69,26 @@ ActionEnd perform_menu_action(int menu, int item) {
       if (item == 2) return run_screen(compare_bullets_screen);
       if (item == 3) return run_screen(bullet_shape_screen);
       break;
+    case kStatsMenu:
+      if (item == 5) show_help(HelpTopic::StatsOverview);
+      break;
+    case kMiscMenu:
+      if (item == 6) show_help(HelpTopic::MiscOverview);
+      break;
+    case kBallsMenu:
+      if (item == 3) show_help(HelpTopic::BallsOverview);
+      break;
     case kSettingsMenu:
       return settings_action(item);
+    case kScreensMenu:
+      if (item == 3) show_help(HelpTopic::ScreensOverview);
+      break;
     case kShellMenu:
       if (item == 1) {
         dos_shell();
         return ActionEnd::MainScreen;
       }
+      if (item == 3) show_help(HelpTopic::ShellOverview);
       break;
     case kQuitMenu:
       if (item == 2) quit_program();

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cctype>
 
+#include "screens/help/show_help.h"
 #include "shell/actions.h"
+#include "shell/entry.h"
 #include "shell/lifecycle.h"
 #include "shell/menu.h"
 #include "shell/settings.h"
@@ -108,6 +110,7 @@ int run_travo(int argc, char** argv) {
   arm_error_trap();
   try {
     program_state().switches = read_switches(command_tail(argc, argv));
+    entry_hooks().show_help = show_help;
     startup_checks();
     // The opening animation plays here when effects are on.
     load_settings();

@@ -20,6 +20,7 @@ struct ProgramState {
   CommandSwitches switches;
   std::string program_path;
   std::string program_dir;  // with its trailing "/"
+  int last_pick = 0;        // the attribute the colour picker last returned; it opens there
 };
 ProgramState& program_state();
 
