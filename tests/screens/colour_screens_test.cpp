@@ -1,7 +1,6 @@
 // The Colours and Border screens, their pick list and the attribute grid.
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 

@@ -1,6 +1,5 @@
 #include "screens/help/help_pages.h"
 
-#include <array>
 #include <cstddef>
 
 #include "toolkit/screen.h"
