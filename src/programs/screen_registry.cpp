@@ -3,6 +3,8 @@
 #include "forms/standard_keys.h"
 #include "screens/ballistics/ballistics_screens.h"
 #include "screens/calc/calculator.h"
+#include "screens/help/show_help.h"
+#include "screens/settings/colour_screens.h"
 #include "shell/menu_tree.h"
 #include "toolkit/settings.h"
 
@@ -17,6 +19,17 @@ void register_travo_screens() {
   register_screen(ScreenId::VelocityDrop, velocity_drop_screen);
   register_screen(ScreenId::CompareBullets, compare_bullets_screen);
   register_screen(ScreenId::BulletShape, bullet_shape_screen);
+  register_screen(ScreenId::Colours, colours_screen);
+  register_screen(ScreenId::Border, border_screen);
+
+  // F1 shows each entry screen's help page; the Overview entries show theirs.
+  entry_hooks().show_help = show_help;
+  const std::pair<ScreenId, HelpTopic> overviews[] = {
+      {ScreenId::StatsOverview, HelpTopic::StatsOverview},     {ScreenId::MiscOverview, HelpTopic::MiscOverview},
+      {ScreenId::BallsOverview, HelpTopic::BallsOverview},     {ScreenId::SettingsOverview, HelpTopic::SettingsOverview},
+      {ScreenId::ScreensOverview, HelpTopic::ScreensOverview}, {ScreenId::ShellOverview, HelpTopic::ShellOverview},
+  };
+  for (const auto& [id, topic] : overviews) register_screen(id, [topic = topic] { show_help(topic); });
 }
 
 }  // namespace travo

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "shell/actions.h"
+#include "forms/field_editor.h"
 #include "shell/lifecycle.h"
 #include "shell/menu.h"
 #include "shell/opening.h"

@@ -1,5 +1,5 @@
 #pragma once
-// The help page each screen shows on F1.
+// The help pages: one for each entry screen's F1 and one for each menu's "Overview".
 
 namespace travo {
 
@@ -9,6 +9,22 @@ enum class HelpTopic {
   VelocityDrop,
   CompareBullets,
   BulletShape,
+  Functions,
+  CompareRawData,
+  CompareData,
+  StatsOverview,
+  Energy,
+  Twist,
+  VelBrlTemp,
+  ConvertCount,
+  MiscOverview,
+  BallsOverview,
+  AtmosphericCorrection,
+  SettingsOverview,
+  ScreensOverview,
+  ShellOverview,
 };
+
+inline constexpr int kHelpTopicCount = 19;
 
 }  // namespace travo
