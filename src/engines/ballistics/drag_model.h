@@ -2,6 +2,8 @@
 // The drag model shared by the trajectory engine and the coefficient from a velocity drop: four
 // retardation zones whose distance and time integrals have closed forms. The decimal constants are
 // single-precision values; k2, k3 and k4 are the quotients shown, kept in double precision.
+#include <cmath>
+
 namespace travo::ballistics::drag {
 
 inline constexpr float kZone1Slope = 0.453f;     // a: zone 1 retardation (a v + b) / C
@@ -50,6 +52,8 @@ constexpr Zone next_zone(Zone zone) {
 
 // Zone 1's distance from v_hi down to v for the retardation (a v + b): in feet per unit of the
 // coefficient when a and b are the model's own, in feet when they are divided by it.
-double zone1_distance(double a, double b, double v_hi, double v);
+inline double zone1_distance(double a, double b, double v_hi, double v) {
+  return ((v_hi - v) - (b / a) * std::log((a * v_hi + b) / (a * v + b))) / a;
+}
 
 }  // namespace travo::ballistics::drag
