@@ -1,5 +1,6 @@
 #include "shell/actions.h"
 
+#include "screens/capture/showscreen.h"
 #include "shell/lifecycle.h"
 #include "shell/menu.h"
 #include "shell/numbers.h"
@@ -66,6 +67,9 @@ ActionEnd perform_menu_action(int menu, int item) {
       break;
     case kSettingsMenu:
       return settings_action(item);
+    case kScreensMenu:
+      if (item == 1) return run_screen(showscreen_browser);
+      break;
     case kShellMenu:
       if (item == 1) {
         dos_shell();

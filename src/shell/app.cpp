@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cctype>
 
+#include "screens/capture/save_screen.h"
 #include "shell/actions.h"
+#include "shell/entry.h"
 #include "shell/lifecycle.h"
 #include "shell/menu.h"
 #include "shell/settings.h"
@@ -104,6 +106,7 @@ void draw_main_screen() {
 int run_travo(int argc, char** argv) {
   install_error_trap();
   install_console(platform::make_console_from_environment());
+  entry_hooks().save_screen = save_screen;
   if (sigsetjmp(error_trap_point(), 1) != 0) unrecoverable_error();
   arm_error_trap();
   try {
