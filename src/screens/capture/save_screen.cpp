@@ -90,6 +90,11 @@ bool acceptable_extension(std::string_view field) {
 void save_screen() {
   // The screen is kept before anything of the dialog is drawn.
   const std::string scratch = scratch_name();
+  // An earlier scratch file, even a read-only one, gives way: it must never be saved instead.
+  if (file_exists(scratch)) {
+    set_file_attr(scratch, 0);
+    delete_file(scratch);
+  }
   save_display(scratch);
   draw_box(5, 16, 7, 63, kDoubleBox, kKeepAttr);
   for (;;) {
