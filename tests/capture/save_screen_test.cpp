@@ -82,8 +82,11 @@ TEST_F(SaveScreen, SegmentFollowsTheDisplayKind) {
     const char* kind;
     std::string segment;
   };
-  const Case cases[] = {{"3", std::string("\x00\xB8", 2)}, {"7", std::string("\x00\xB8", 2)},
-                        {"1", std::string("\x00\xB0", 2)}, {"2", std::string("\x00\xB0", 2)}};
+  const std::string colour("\x00\xB8", 2);
+  const std::string monochrome("\x00\xB0", 2);
+  const Case cases[] = {{"1", monochrome}, {"2", monochrome}, {"3", colour},      {"4", monochrome},
+                        {"5", colour},     {"6", monochrome}, {"7", colour},      {"8", monochrome},
+                        {"9", colour},     {"10", colour},    {"11", monochrome}};
   for (const Case& c : cases) {
     travo_.set_env("TRAVO_DISPLAY", c.kind);
     run(kOpen + "{F9}S{Enter}");
