@@ -8,6 +8,7 @@
 #include "shell/entry.h"
 #include "shell/lifecycle.h"
 #include "shell/menu.h"
+#include "shell/opening.h"
 #include "shell/settings.h"
 #include "shell/settings_store.h"
 #include "toolkit/keyboard.h"
@@ -112,11 +113,11 @@ int run_travo(int argc, char** argv) {
   try {
     program_state().switches = read_switches(command_tail(argc, argv));
     startup_checks();
-    // The opening animation plays here when effects are on.
+    opening_animation();
     load_settings();
     set_border(settings().border);
     if (program_state().switches.builtin_colours) use_builtin_colours(settings());
-    // The opening screens show here when effects are on.
+    opening_screens();
     main_loop();
   } catch (...) {
     unrecoverable_error();
