@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "capture/frames.h"
 #include "capture/screen_file_fixture.h"
 #include "screens/capture/save_screen.h"
 #include "support/headless.h"
@@ -142,6 +143,14 @@ TEST_F(SaveScreen, RefusedNamesAskAgainWithAnEmptyField) {
     EXPECT_EQ(r.dump.text(6, 17, 46), " Enter a file extension name or number. ░░   ░") << typed;
     EXPECT_TRUE(exists(kScratch)) << typed << ": the dialog is still open";
   }
+}
+
+TEST_F(SaveScreen, RefusedNameIsSaidWhileTheDialogPauses) {
+  travo_.set_env("TRAVO_FRAMES", (travo_.dir() / "frames.txt").string());
+  run(kOpen + "{F9}EXE{Enter}");
+  const auto frames = test::frames_of(file("frames.txt"));
+  ASSERT_FALSE(frames.empty());
+  EXPECT_EQ(frames.back().text(6, 16, 48), "║ Not a valid file name. " + test::repeat("░", 21 + 1) + "║");
 }
 
 TEST_F(SaveScreen, AcceptedNames) {

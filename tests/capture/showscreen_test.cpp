@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "capture/frames.h"
 #include "capture/screen_file_fixture.h"
 #include "screens/capture/showscreen.h"
 #include "support/travo_process.h"
@@ -208,10 +209,35 @@ TEST_F(Showscreen, TravoNamesTheOnlyDirectoryListed) {
   EXPECT_FALSE(fs::exists(travo_.dir() / "TRAVOTXT.THR"));
 }
 
-TEST_F(Showscreen, NoFilesReturnsToTheMenu) {
+// The text of a message box of width 30 at row 11, its lines joined by blanks.
+std::string message_of(const test::Dump& frame) {
+  EXPECT_EQ(frame.text(11, 23, 34), "╔" + test::repeat("═", 32) + "╗");
+  std::string text;
+  for (int row = 12; frame.text(row, 23, 1) == "║"; ++row) {
+    std::string line = frame.text(row, 25, 30);
+    line.erase(line.find_last_not_of(' ') + 1);
+    text += (text.empty() ? "" : " ") + line;
+  }
+  return text;
+}
+
+TEST_F(Showscreen, NoFilesIsSaidWithTheDirectoryThenTheMenu) {
+  add_screen("HERE");  // not in the directory TRAVO names
+  const fs::path empty = travo_.dir() / "empty";
+  fs::create_directory(empty);
+  travo_.set_env("TRAVO", empty.string());
+  travo_.set_env("TRAVO_FRAMES", (travo_.dir() / "frames.txt").string());
   const RunResult menu = run("{Alt+N}");
   const RunResult r = run(kBrowse);
   EXPECT_EQ(r.dump.rows, menu.dump.rows);
+
+  const auto frames = test::frames_of(travo_.read_file("frames.txt"));
+  ASSERT_FALSE(frames.empty());
+  const test::Dump& shown = frames.back();
+  EXPECT_EQ(message_of(shown), "Can't find any TRAVOSCR files in " + empty.string() + "/ directory.");
+  EXPECT_EQ(shown.attr(12, 25), 0x1A);
+  EXPECT_EQ(shown.row(25), " Use the Arrow Keys to select a screen file.  <Enter> to display.  F10 = Repeat ");
+  EXPECT_FALSE(shown.cursor_on);
 }
 
 }  // namespace
