@@ -24,6 +24,12 @@ constexpr int kDialogWidth = 46;
 // Names the system keeps for programs and settings.
 constexpr std::array<std::string_view, 4> kReservedExtensions = {"EXE", "COM", "BAT", "INI"};
 
+// What the extension field offers next (its three cells as typed, or empty); kept for the run.
+std::string& remembered_extension() {
+  static std::string extension;
+  return extension;
+}
+
 std::string scratch_name() { return screens_directory() + kScreenFileStem + kScratchExtension; }
 
 void draw_prompt() {
@@ -76,11 +82,6 @@ void report_failed_reload() {
 
 }  // namespace
 
-std::string& remembered_extension() {
-  static std::string extension;
-  return extension;
-}
-
 bool acceptable_extension(std::string_view field) {
   for (const std::string_view reserved : kReservedExtensions)
     if (field == reserved) return false;
@@ -88,13 +89,13 @@ bool acceptable_extension(std::string_view field) {
 }
 
 void save_screen() {
-  // The screen is kept before anything of the dialog is drawn.
   const std::string scratch = scratch_name();
   // An earlier scratch file, even a read-only one, gives way: it must never be saved instead.
   if (file_exists(scratch)) {
     set_file_attr(scratch, 0);
     delete_file(scratch);
   }
+  // The screen is kept before anything of the dialog is drawn.
   save_display(scratch);
   draw_box(5, 16, 7, 63, kDoubleBox, kKeepAttr);
   for (;;) {

@@ -12,7 +12,4 @@ void save_screen();
 // Whether the three cells of the extension field make a name the dialog accepts.
 bool acceptable_extension(std::string_view field);
 
-// What the extension field offers next time (three cells, or empty); kept for the whole run.
-std::string& remembered_extension();
-
 }  // namespace travo
