@@ -78,6 +78,22 @@ TEST_F(SaveScreen, FileHoldsEveryCellOfTheDisplay) {
   }
 }
 
+TEST_F(SaveScreen, ResultScreenIsAsBeforeCursorIncluded) {
+  const std::string results =
+      kOpen + "{Alt+C}1{Enter}{Alt+C}9{Enter}{Alt+C}100{Enter}{Alt+C}1.5{Enter}{Alt+C}0{Enter}{Alt+C}150{Enter}"
+              "{Alt+C}2800{Enter}{Alt+C}.4{Enter}{Alt+C}10{Enter}{F5}";
+  const RunResult before = run(results);
+  ASSERT_EQ(before.dump.text(6, 2, 15), "RANGE    MUZZLE");
+  for (const std::string ending : {"R{Enter}", "R{Esc}"}) {
+    const RunResult after = run(results + "{F9}" + ending);
+    EXPECT_TRUE(same_screen(after.dump, before.dump)) << ending;
+    EXPECT_EQ(after.dump.cursor_on, before.dump.cursor_on) << ending;
+    EXPECT_EQ(after.dump.cursor_row, before.dump.cursor_row) << ending;
+    EXPECT_EQ(after.dump.cursor_col, before.dump.cursor_col) << ending;
+  }
+  EXPECT_EQ(file("TRAVOSCR.R").size(), 4007u);
+}
+
 TEST_F(SaveScreen, SegmentFollowsTheDisplayKind) {
   struct Case {
     const char* kind;

@@ -7,6 +7,7 @@
 #include "shell/entry.h"
 #include "shell/settings.h"
 #include "toolkit/keyboard.h"
+#include "toolkit/runtime.h"
 #include "toolkit/screen.h"
 #include "toolkit/system.h"
 
@@ -80,6 +81,22 @@ void report_failed_reload() {
   print_at(text, kDialogRow, kDialogCol, kKeepAttr);
 }
 
+// The cursor as the calling screen had it: the dialog's edit moves it and shows it.
+class CursorKeeper {
+ public:
+  CursorKeeper() : cursor_(screen_buffer().cursor) {}
+  ~CursorKeeper() {
+    locate(cursor_.row, cursor_.col);
+    set_cursor_shape(cursor_.shape);
+    show_cursor(cursor_.visible);
+  }
+  CursorKeeper(const CursorKeeper&) = delete;
+  CursorKeeper& operator=(const CursorKeeper&) = delete;
+
+ private:
+  platform::Cursor cursor_;
+};
+
 }  // namespace
 
 bool acceptable_extension(std::string_view field) {
@@ -89,6 +106,7 @@ bool acceptable_extension(std::string_view field) {
 }
 
 void save_screen() {
+  const CursorKeeper keeper;
   const std::string scratch = scratch_name();
   // An earlier scratch file, even a read-only one, gives way: it must never be saved instead.
   if (file_exists(scratch)) {
