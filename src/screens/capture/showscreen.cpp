@@ -160,11 +160,11 @@ void showscreen_browser() {
     const std::string directory = screens_directory();
     const std::string pattern = directory + kScreenFileStem + "*";
     const int count = file_count(pattern);
-    if (count == 0) {
+    const std::vector<std::string> names = count > 0 ? screen_file_names(pattern, count) : std::vector<std::string>{};
+    if (names.empty()) {
       report_no_files(directory);
       return;
     }
-    const std::vector<std::string> names = screen_file_names(pattern, count);
     const int listed = static_cast<int>(names.size());
     const ListChoice choice = file_list_select(names, listed, settings().menu, settings().menu_highlight, settings().menu);
     if (choice.key == key::kEsc) return;
