@@ -3,6 +3,8 @@
 #include "forms/standard_keys.h"
 #include "screens/ballistics/ballistics_screens.h"
 #include "screens/calc/calculator.h"
+#include "screens/capture/save_screen.h"
+#include "screens/capture/showscreen.h"
 #include "screens/help/show_help.h"
 #include "screens/settings/colour_screens.h"
 #include "shell/menu_tree.h"
@@ -19,8 +21,12 @@ void register_travo_screens() {
   register_screen(ScreenId::VelocityDrop, velocity_drop_screen);
   register_screen(ScreenId::CompareBullets, compare_bullets_screen);
   register_screen(ScreenId::BulletShape, bullet_shape_screen);
+  register_screen(ScreenId::Showscreen, showscreen_browser);
   register_screen(ScreenId::Colours, colours_screen);
   register_screen(ScreenId::Border, border_screen);
+
+  // F9 keeps the screen as it is in a screen file.
+  entry_hooks().save_screen = save_screen;
 
   // F1 shows each entry screen's help page; the Overview entries show theirs.
   entry_hooks().show_help = show_help;

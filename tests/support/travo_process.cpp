@@ -120,13 +120,13 @@ RunResult TravoProcess::run(const std::string& keys, const std::vector<std::stri
     if (chdir(dir_.c_str()) != 0) _exit(126);
     if (!freopen(errors.c_str(), "w", stderr)) _exit(126);
     if (!freopen("/dev/null", "r", stdin)) _exit(126);
-    std::vector<char*> argv{const_cast<char*>(TRAVO_BINARY)};
+    std::vector<char*> argv{program_.data()};
     for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
     std::vector<char*> envp;
     for (auto& e : env_strings) envp.push_back(e.data());
     envp.push_back(nullptr);
-    execve(TRAVO_BINARY, argv.data(), envp.data());
+    execve(program_.c_str(), argv.data(), envp.data());
     _exit(127);
   }
   int status = 0;
