@@ -9,6 +9,9 @@ enum class HelpTopic {
   VelocityDrop,
   CompareBullets,
   BulletShape,
+  Functions,
+  CompareData,
+  CompareRawData,
 };
 
 }  // namespace travo

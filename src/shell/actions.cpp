@@ -1,5 +1,6 @@
 #include "shell/actions.h"
 
+#include "screens/stats/stats_screens.h"
 #include "shell/lifecycle.h"
 #include "shell/menu.h"
 #include "shell/numbers.h"
@@ -63,6 +64,11 @@ ActionEnd perform_menu_action(int menu, int item) {
       if (item == 1) return run_screen(velocity_drop_screen);
       if (item == 2) return run_screen(compare_bullets_screen);
       if (item == 3) return run_screen(bullet_shape_screen);
+      break;
+    case kStatsMenu:
+      if (item == 1) return run_screen(functions_screen);
+      if (item == 2) return run_screen(compare_data_screen);
+      if (item == 3) return run_screen(compare_raw_data_screen);
       break;
     case kSettingsMenu:
       return settings_action(item);
