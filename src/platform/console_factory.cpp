@@ -47,9 +47,19 @@ std::unique_ptr<Console> make_headless() {
     std::exit(2);
   }
   const int kind = display_kind_setting();
-  return std::make_unique<HeadlessConsole>(std::get<std::vector<ScriptStep>>(std::move(parsed)),
-                                           kind ? kind : 3, ToneLog::from_environment(),
-                                           environment("TRAVO_DUMP"));
+  std::FILE* frames = nullptr;
+  if (const std::string path = environment("TRAVO_FRAMES"); !path.empty()) {
+    frames = std::fopen(path.c_str(), "a");
+    if (!frames) {
+      std::fprintf(stderr, "travo: cannot write the frames file %s\n", path.c_str());
+      std::exit(2);
+    }
+  }
+  auto console = std::make_unique<HeadlessConsole>(std::get<std::vector<ScriptStep>>(std::move(parsed)),
+                                                   kind ? kind : 3, ToneLog::from_environment(),
+                                                   environment("TRAVO_DUMP"));
+  console->record_frames(frames);
+  return console;
 }
 
 }  // namespace

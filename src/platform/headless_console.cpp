@@ -48,8 +48,27 @@ KeyStroke HeadlessConsole::read_key(int /*timeout_ms*/) {
   return KeyStroke::none();
 }
 
+HeadlessConsole::~HeadlessConsole() {
+  if (frames_) std::fclose(frames_);
+}
+
 void HeadlessConsole::sleep_until(double ticks) {
-  if (ticks > now_) now_ = ticks;
+  if (ticks <= now_) return;
+  write_frame();
+  now_ = ticks;
+}
+
+void HeadlessConsole::write_frame() {
+  if (!frames_ || !last_screen_) return;
+  const ScreenBuffer& screen = *last_screen_;
+  if (last_frame_ && last_frame_->cells == screen.cells && last_frame_->cursor == screen.cursor &&
+      last_frame_->border == screen.border)
+    return;
+  last_frame_ = screen;
+  const std::string dump = dump_screen(screen);
+  std::fwrite(dump.data(), 1, dump.size(), frames_);
+  std::fprintf(frames_, "-- frame at %.3f ms\n", now_ * 1000.0 / kTicksPerSecond);
+  std::fflush(frames_);
 }
 
 void HeadlessConsole::speaker_on(int hertz) { tones_.on(now_, hertz); }

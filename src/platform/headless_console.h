@@ -1,6 +1,7 @@
 #pragma once
 // The in-memory console: keys from a script, virtual time, and a dump of the screen at the end.
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,14 @@ class HeadlessConsole final : public Console {
 
   HeadlessConsole(std::vector<ScriptStep> script, int display_kind, ToneLog tones, std::string dump_path,
                   AtScriptEnd at_end = AtScriptEnd::DumpAndExit);
+  ~HeadlessConsole() override;
+  HeadlessConsole(const HeadlessConsole&) = delete;
+  HeadlessConsole& operator=(const HeadlessConsole&) = delete;
+
+  // Appends a dump to the file, followed by "-- frame at <ms> ms", each time virtual time is
+  // about to advance while the screen differs from the last frame written: what a program shows
+  // only for a pause can then be seen.
+  void record_frames(std::FILE* frames) { frames_ = frames; }
 
   void present(const ScreenBuffer& screen) override;
   KeyStroke read_key(int timeout_ms) override;
@@ -45,6 +54,10 @@ class HeadlessConsole final : public Console {
   bool alt_key_pending_release_ = false;
   bool finished_ = false;
   AtScriptEnd at_end_;
+  std::FILE* frames_ = nullptr;
+  std::optional<ScreenBuffer> last_frame_;
+
+  void write_frame();
 };
 
 // The dump of a screen: 25 rows of characters, 25 rows of attributes, the cursor and the border.

@@ -1,0 +1,56 @@
+// Every screen the recorded key scripts reach, and what it showed during its pauses, stays as
+// recorded: a change that moves code between layers must not change what the user sees.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "support/travo_process.h"
+
+namespace travo {
+namespace {
+
+const std::filesystem::path kRecorded = std::filesystem::path(TRAVO_SOURCE_DIR) / "tests/screens/recorded";
+
+struct RecordedCase {
+  std::string name;
+  std::string keys;
+};
+
+std::vector<RecordedCase> recorded_cases() {
+  std::vector<RecordedCase> cases;
+  std::ifstream in(kRecorded / "cases.txt");
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.empty() || line[0] == '#') continue;
+    const auto tab = line.find('\t');
+    cases.push_back({line.substr(0, tab), tab == std::string::npos ? "" : line.substr(tab + 1)});
+  }
+  return cases;
+}
+
+std::string file_text(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+TEST(RecordedScreens, EveryScriptEndsOnItsRecordedScreenAndFrames) {
+  const auto cases = recorded_cases();
+  ASSERT_GT(cases.size(), 50u);
+  for (const RecordedCase& c : cases) {
+    SCOPED_TRACE(c.name + ": " + c.keys);
+    test::TravoProcess travo;
+    travo.write_file("TRAVO.INI", "112,1,112,112,112,127,31,24,22,8,26,85,112,0,1,0,1,0,1\r\n");
+    travo.set_env("TRAVO", travo.dir().string());
+    travo.set_env("TRAVO_FRAMES", (travo.dir() / "frames.txt").string());
+    const auto result = travo.run(c.keys);
+    EXPECT_EQ(result.status, 0) << result.error_output;
+    EXPECT_EQ(result.dump.raw, file_text(kRecorded / (c.name + ".dump")));
+    EXPECT_EQ(travo.read_file("frames.txt"), file_text(kRecorded / (c.name + ".frames")));
+  }
+}
+
+}  // namespace
+}  // namespace travo
