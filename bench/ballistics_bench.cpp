@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "ballistics/trajectory.h"
+#include "engines/ballistics/trajectory.h"
 
 namespace {
 

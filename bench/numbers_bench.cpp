@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "shell/numbers.h"
+#include "toolkit/numbers.h"
 
 namespace {
 

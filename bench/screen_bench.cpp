@@ -2,7 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "platform/headless_console.h"
-#include "toolkit/runtime.h"
+#include "toolkit/context.h"
 #include "toolkit/screen.h"
 
 namespace {

@@ -5,6 +5,9 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
+
+#include "platform/keys.h"
 
 namespace travo::platform {
 
@@ -41,19 +44,6 @@ struct ScreenBuffer {
   }
 };
 
-// One keystroke as the keyboard gives it: an ordinary character, or an extended key by scan code.
-struct KeyStroke {
-  enum class Kind { None, Char, Extended };
-  Kind kind = Kind::None;
-  std::uint8_t code = 0;
-
-  static KeyStroke none() { return {}; }
-  static KeyStroke character(std::uint8_t c) { return {Kind::Char, c}; }
-  static KeyStroke extended(std::uint8_t scan) { return {Kind::Extended, scan}; }
-  bool empty() const { return kind == Kind::None; }
-  friend bool operator==(const KeyStroke&, const KeyStroke&) = default;
-};
-
 inline constexpr double kTicksPerSecond = 18.2;
 
 class Console {
@@ -64,8 +54,8 @@ class Console {
   virtual void present(const ScreenBuffer& screen) = 0;
 
   // One keyboard read: waits up to timeout_ms for a key (0: not at all, negative: until one
-  // comes) and returns none when there is none by then.
-  virtual KeyStroke read_key(int timeout_ms) = 0;
+  // comes) and returns kNoKey when there is none by then.
+  virtual KeyCode read_key(int timeout_ms) = 0;
   virtual bool alt_held() = 0;
   virtual int keys_waiting() = 0;
   virtual void set_numlock(bool /*on*/) {}
@@ -91,6 +81,7 @@ class Console {
 // Picks the console from TRAVO_CONSOLE ("headless" or "terminal", the default). Writes one line on
 // standard error and exits with status 1 when the terminal console has no terminal; exits with
 // status 2 on a key script with an unknown key name.
-std::unique_ptr<Console> make_console_from_environment();
+// program_name is the name messages begin with ("travo: ...").
+std::unique_ptr<Console> make_console_from_environment(std::string_view program_name);
 
 }  // namespace travo::platform

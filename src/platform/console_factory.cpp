@@ -19,13 +19,13 @@ std::string environment(const char* name) {
   return value ? value : "";
 }
 
-std::string key_script_text() {
+std::string key_script_text(const std::string& program) {
   if (const char* keys = std::getenv("TRAVO_KEYS")) return keys;
   const std::string file = environment("TRAVO_KEYS_FILE");
   if (file.empty()) return {};
   std::ifstream in(file, std::ios::binary);
   if (!in) {
-    std::fprintf(stderr, "travo: cannot read the key script %s\n", file.c_str());
+    std::fprintf(stderr, "%s: cannot read the key script %s\n", program.c_str(), file.c_str());
     std::exit(2);
   }
   std::ostringstream text;
@@ -40,10 +40,10 @@ int display_kind_setting() {
   return kind >= 1 && kind <= 11 ? kind : 0;
 }
 
-std::unique_ptr<Console> make_headless() {
-  auto parsed = parse_key_script(key_script_text());
+std::unique_ptr<Console> make_headless(const std::string& program) {
+  auto parsed = parse_key_script(key_script_text(program));
   if (auto* unknown = std::get_if<UnknownKeyName>(&parsed)) {
-    std::fprintf(stderr, "travo: unknown key name in the key script: {%s}\n", unknown->name.c_str());
+    std::fprintf(stderr, "%s: unknown key name in the key script: {%s}\n", program.c_str(), unknown->name.c_str());
     std::exit(2);
   }
   const int kind = display_kind_setting();
@@ -51,7 +51,7 @@ std::unique_ptr<Console> make_headless() {
   if (const std::string path = environment("TRAVO_FRAMES"); !path.empty()) {
     frames = std::fopen(path.c_str(), "a");
     if (!frames) {
-      std::fprintf(stderr, "travo: cannot write the frames file %s\n", path.c_str());
+      std::fprintf(stderr, "%s: cannot write the frames file %s\n", program.c_str(), path.c_str());
       std::exit(2);
     }
   }
@@ -64,14 +64,15 @@ std::unique_ptr<Console> make_headless() {
 
 }  // namespace
 
-std::unique_ptr<Console> make_console_from_environment() {
+std::unique_ptr<Console> make_console_from_environment(std::string_view program_name) {
+  const std::string program(program_name);
   const std::string choice = environment("TRAVO_CONSOLE");
-  if (choice == "headless") return make_headless();
+  if (choice == "headless") return make_headless(program);
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
-    std::fprintf(stderr, "travo: no terminal on standard input and output (set TRAVO_CONSOLE=headless to run without one)\n");
+    std::fprintf(stderr, "%s: no terminal on standard input and output (set TRAVO_CONSOLE=headless to run without one)\n", program.c_str());
     std::exit(1);
   }
-  return make_terminal_console(display_kind_setting(), ToneLog::from_environment());
+  return make_terminal_console(program, display_kind_setting(), ToneLog::from_environment());
 }
 
 }  // namespace travo::platform

@@ -16,7 +16,7 @@ HeadlessConsole::HeadlessConsole(std::vector<ScriptStep> script, int display_kin
 
 void HeadlessConsole::present(const ScreenBuffer& screen) { last_screen_ = &screen; }
 
-KeyStroke HeadlessConsole::read_key(int /*timeout_ms*/) {
+KeyCode HeadlessConsole::read_key(int /*timeout_ms*/) {
   if (alt_key_pending_release_) {
     alt_key_pending_release_ = false;
     alt_held_ = false;
@@ -38,14 +38,14 @@ KeyStroke HeadlessConsole::read_key(int /*timeout_ms*/) {
       return step.stroke;
     case ScriptStep::Kind::AltDown:
       alt_held_ = true;
-      return KeyStroke::none();
+      return kNoKey;
     case ScriptStep::Kind::AltUp:
       alt_held_ = false;
-      return KeyStroke::none();
+      return kNoKey;
     case ScriptStep::Kind::Wait:
-      return KeyStroke::none();
+      return kNoKey;
   }
-  return KeyStroke::none();
+  return kNoKey;
 }
 
 HeadlessConsole::~HeadlessConsole() {

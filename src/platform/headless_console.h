@@ -30,7 +30,7 @@ class HeadlessConsole final : public Console {
   void record_frames(std::FILE* frames) { frames_ = frames; }
 
   void present(const ScreenBuffer& screen) override;
-  KeyStroke read_key(int timeout_ms) override;
+  KeyCode read_key(int timeout_ms) override;
   bool alt_held() override { return alt_held_; }
   int keys_waiting() override { return 0; }
   double now_ticks() override { return now_; }

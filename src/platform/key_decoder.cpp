@@ -30,7 +30,7 @@ struct Parse {
   DecodedKey key{};
 };
 
-Parse key_of(std::size_t length, KeyStroke stroke, bool alt = false) {
+Parse key_of(std::size_t length, KeyCode stroke, bool alt = false) {
   return {Parse::Status::Key, length, {stroke, alt}};
 }
 Parse ignored(std::size_t length) { return {Parse::Status::Ignored, length, {}}; }
@@ -41,10 +41,10 @@ Parse unfinished(std::string_view bytes, bool timed_out) {
   return timed_out ? ignored(bytes.size()) : incomplete();
 }
 
-KeyStroke ext(std::uint8_t scan) { return KeyStroke::extended(scan); }
-KeyStroke chr(std::uint8_t c) { return KeyStroke::character(c); }
+KeyCode ext(std::uint8_t scan) { return extended_key(scan); }
+KeyCode chr(std::uint8_t c) { return character_key(c); }
 
-std::optional<KeyStroke> typed_unicode(char32_t ch) {
+std::optional<KeyCode> typed_unicode(char32_t ch) {
   // Only the characters above ASCII come this way; the glyphs code page 437 gives to control
   // codes (an arrow is also Esc) must not turn into control keys.
   const auto code = unicode_to_cp437(ch);
@@ -255,8 +255,8 @@ std::optional<DecodedKey> keypad_key(int code, Modifiers mods) {
 std::optional<DecodedKey> kitty_key(const Fields& fields, Modifiers mods, int event) {
   const int code = field(fields, 0);
   if (code == kitty::kLeftAlt || code == kitty::kRightAlt) {
-    if (event == kitty::kRelease) return DecodedKey{KeyStroke::none(), false, DecodedKey::AltPress::Up};
-    return DecodedKey{KeyStroke::none(), true, DecodedKey::AltPress::Down};
+    if (event == kitty::kRelease) return DecodedKey{kNoKey, false, DecodedKey::AltPress::Up};
+    return DecodedKey{kNoKey, true, DecodedKey::AltPress::Down};
   }
   if (event == kitty::kRelease) return std::nullopt;
   if (code >= kitty::kKeypad0 && code <= kitty::kKeypadDelete) return keypad_key(code, mods);
@@ -352,9 +352,9 @@ Parse parse_escape(std::string_view bytes, bool utf8, bool timed_out) {
   const std::size_t length = after.length + 1;
   if (after.status == Parse::Status::Ignored) return ignored(length);
   // Alt with a key outside the key map has no code; it is dropped rather than read as Esc.
-  const KeyStroke key = after.key.stroke;
-  if (key.kind != KeyStroke::Kind::Char || key.code >= 128) return ignored(length);
-  if (const auto alt_code = alt_scan_code(static_cast<char>(key.code))) {
+  const KeyCode key = after.key.stroke;
+  if (key <= 0 || key >= 128) return ignored(length);
+  if (const auto alt_code = alt_scan_code(static_cast<char>(key))) {
     return key_of(length, ext(alt_code), true);
   }
   return ignored(length);

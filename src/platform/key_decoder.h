@@ -17,7 +17,7 @@ struct DecodedKey {
   // tell of it); such an event has no stroke.
   enum class AltPress { None, Down, Up };
 
-  KeyStroke stroke;
+  KeyCode stroke;
   bool alt = false;  // the key was typed with Alt held
   AltPress alt_press = AltPress::None;
   friend bool operator==(const DecodedKey&, const DecodedKey&) = default;

@@ -19,9 +19,9 @@ std::string lower(std::string_view text) {
   return out;
 }
 
-ScriptStep key(KeyStroke stroke) { return {ScriptStep::Kind::Key, stroke}; }
-ScriptStep chr(int code) { return key(KeyStroke::character(static_cast<std::uint8_t>(code))); }
-ScriptStep ext(std::uint8_t scan_code) { return key(KeyStroke::extended(scan_code)); }
+ScriptStep key(KeyCode stroke) { return {ScriptStep::Kind::Key, stroke}; }
+ScriptStep chr(int code) { return key(character_key(static_cast<std::uint8_t>(code))); }
+ScriptStep ext(std::uint8_t scan_code) { return key(extended_key(scan_code)); }
 
 const std::map<std::string, ScriptStep>& named_keys() {
   static const auto table = [] {
@@ -52,7 +52,7 @@ std::optional<ScriptStep> named_step(std::string_view name) {
   if (auto it = named_keys().find(key_name); it != named_keys().end()) return it->second;
   if (key_name.size() == 5 && key_name.starts_with("alt+")) {
     if (auto code = alt_scan_code(key_name[4]); code != 0 && std::isalnum(static_cast<unsigned char>(key_name[4])))
-      return ScriptStep{ScriptStep::Kind::AltKey, KeyStroke::extended(code)};
+      return ScriptStep{ScriptStep::Kind::AltKey, extended_key(code)};
     return std::nullopt;
   }
   if (key_name.starts_with("chr ")) {

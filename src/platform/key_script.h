@@ -13,7 +13,7 @@ namespace travo::platform {
 struct ScriptStep {
   enum class Kind { Key, AltKey, AltDown, AltUp, Wait };
   Kind kind = Kind::Key;
-  KeyStroke stroke{};  // for Key and AltKey
+  KeyCode stroke{};  // for Key and AltKey
   friend bool operator==(const ScriptStep&, const ScriptStep&) = default;
 };
 

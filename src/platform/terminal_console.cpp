@@ -236,13 +236,13 @@ bool locale_is_utf8() {
 
 class TerminalConsole final : public Console {
  public:
-  TerminalConsole(int display_kind_setting, ToneLog tones);
+  TerminalConsole(std::string program, int display_kind_setting, ToneLog tones);
   ~TerminalConsole() override;
   TerminalConsole(const TerminalConsole&) = delete;
   TerminalConsole& operator=(const TerminalConsole&) = delete;
 
   void present(const ScreenBuffer& screen) override;
-  KeyStroke read_key(int timeout_ms) override;
+  KeyCode read_key(int timeout_ms) override;
   bool alt_held() override { return alt_down_ || alt_with_key_; }
   int keys_waiting() override;
   // Num Lock belongs to the keyboard of the machine the terminal runs on; a program behind a
@@ -279,6 +279,7 @@ class TerminalConsole final : public Console {
   int ms_since_last_byte() const;
   [[noreturn]] void terminal_lost();
 
+  std::string program_;
   Clock::time_point start_ = Clock::now();
   ToneLog tones_;
   std::unique_ptr<SoundDevice> sound_;
@@ -321,8 +322,8 @@ class TerminalConsole final : public Console {
   struct sigaction saved_quit_ {};
 };
 
-TerminalConsole::TerminalConsole(int display_kind_setting, ToneLog tones)
-    : tones_(std::move(tones)), sound_(open_sound_device([] { beep(); })) {
+TerminalConsole::TerminalConsole(std::string program, int display_kind_setting, ToneLog tones)
+    : program_(std::move(program)), tones_(std::move(tones)), sound_(open_sound_device([] { beep(); })) {
   // The user's character set (UTF-8 or not) decides how cells are drawn and keys read. Only that:
   // numbers, dates and sorting stay those of the C locale, which the rest of the program expects.
   std::setlocale(LC_CTYPE, "");
@@ -334,7 +335,7 @@ TerminalConsole::TerminalConsole(int display_kind_setting, ToneLog tones)
   curses_ = newterm(nullptr, stdout, stdin);
   if (curses_ == nullptr) {
     const char* term = std::getenv("TERM");
-    std::fprintf(stderr, "travo: cannot use this terminal (TERM=%s)\n", term ? term : "");
+    std::fprintf(stderr, "%s: cannot use this terminal (TERM=%s)\n", program_.c_str(), term ? term : "");
     std::exit(1);
   }
   set_term(curses_);
@@ -342,7 +343,7 @@ TerminalConsole::TerminalConsole(int display_kind_setting, ToneLog tones)
     // A terminal that cannot place the cursor cannot show a screen of cells.
     endwin();
     const char* term = std::getenv("TERM");
-    std::fprintf(stderr, "travo: this terminal cannot place the cursor (TERM=%s)\n", term ? term : "");
+    std::fprintf(stderr, "%s: this terminal cannot place the cursor (TERM=%s)\n", program_.c_str(), term ? term : "");
     std::exit(1);
   }
   take_terminal_modes();
@@ -605,9 +606,9 @@ void TerminalConsole::wait_for_input(int timeout_ms) {
   poll(fds, wake_read_fd_ >= 0 ? 2 : 1, timeout_ms);
 }
 
-KeyStroke TerminalConsole::read_key(int timeout_ms) {
+KeyCode TerminalConsole::read_key(int timeout_ms) {
   alt_with_key_ = false;
-  if (finished_) return KeyStroke::none();
+  if (finished_) return kNoKey;
   retake_if_given_back();
   const auto deadline = Clock::now() + std::chrono::milliseconds(std::max(timeout_ms, 0));
   for (;;) {
@@ -620,7 +621,7 @@ KeyStroke TerminalConsole::read_key(int timeout_ms) {
       // The Alt key alone uses up a read that finds no key, as the headless console's AltDown.
       if (key.alt_press != DecodedKey::AltPress::None) {
         alt_down_ = key.alt_press == DecodedKey::AltPress::Down;
-        return KeyStroke::none();
+        return kNoKey;
       }
       alt_with_key_ = key.alt;
       return key.stroke;
@@ -628,7 +629,7 @@ KeyStroke TerminalConsole::read_key(int timeout_ms) {
     int wait_ms = -1;
     if (timeout_ms >= 0) {
       const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
-      if (left <= 0) return KeyStroke::none();
+      if (left <= 0) return kNoKey;
       wait_ms = static_cast<int>(left);
     }
     if (decoder_.pending()) {
@@ -722,8 +723,8 @@ void TerminalConsole::finish(const ScreenBuffer& /*screen*/) {
 
 }  // namespace
 
-std::unique_ptr<Console> make_terminal_console(int display_kind, ToneLog tones) {
-  return std::make_unique<TerminalConsole>(display_kind, std::move(tones));
+std::unique_ptr<Console> make_terminal_console(const std::string& program, int display_kind, ToneLog tones) {
+  return std::make_unique<TerminalConsole>(program, display_kind, std::move(tones));
 }
 
 }  // namespace travo::platform

@@ -1,6 +1,7 @@
 #pragma once
 // The console on a real terminal, through ncursesw.
 #include <memory>
+#include <string>
 
 #include "platform/console.h"
 #include "platform/tone_log.h"
@@ -8,6 +9,7 @@
 namespace travo::platform {
 
 // display_kind 0 means: tell it from the terminal (3 in colour, 1 in monochrome).
-std::unique_ptr<Console> make_terminal_console(int display_kind, ToneLog tones);
+// program is the name its messages begin with.
+std::unique_ptr<Console> make_terminal_console(const std::string& program, int display_kind, ToneLog tones);
 
 }  // namespace travo::platform

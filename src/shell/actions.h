@@ -1,12 +1,8 @@
 #pragma once
-// What each menu entry does.
+// What each menu entry does: the action its entry in the menu tree carries.
+#include "shell/menu_tree.h"
 
 namespace travo {
-
-enum class ActionEnd {
-  SamePullDown,  // back to the same pull-down on the same entry
-  MainScreen,    // back to the full main screen with no pull-down open
-};
 
 ActionEnd perform_menu_action(int menu, int item);
 

@@ -6,19 +6,16 @@
 #include "shell/actions.h"
 #include "shell/lifecycle.h"
 #include "shell/menu.h"
-#include "shell/settings.h"
+#include "toolkit/settings.h"
 #include "shell/settings_store.h"
 #include "toolkit/keyboard.h"
-#include "toolkit/runtime.h"
+#include "toolkit/context.h"
 #include "toolkit/screen.h"
 
 namespace travo {
 namespace {
 
-MenuTables& menu_tables() {
-  static MenuTables tables;
-  return tables;
-}
+MenuTables& menu_tables() { return context().part<MenuTables>(); }
 
 // How long the idle main loop sleeps in one read: a key still ends the wait at once.
 constexpr int kIdleReadMs = 250;
@@ -45,10 +42,10 @@ LoopExit run_pull_downs(int menu) {
   draw_main_screen();
   for (;;) {
     show_cursor(false);
-    std::string key = poll_key_idle(kIdleReadMs);
-    if (key_code(key) == key::kF10) {
+    KeyCode key = poll_key_idle(kIdleReadMs);
+    if (key == key::kF10) {
       // Terminals cannot report Alt pressed and released alone; F10 stands for it here.
-      key.clear();
+      key = platform::kNoKey;
       menu_alt_tap(key, menu_tables());
       continue;
     }
@@ -79,10 +76,7 @@ std::string command_tail(int argc, char** argv) {
   return tail;
 }
 
-ProgramState& program_state() {
-  static ProgramState state;
-  return state;
-}
+ProgramState& program_state() { return context().part<ProgramState>(); }
 
 std::string main_key_line() {
   return " [Alt]\xCD\x10Menu ON.  Space-Bar or arrow keys\xCD\x10"
@@ -103,7 +97,7 @@ void draw_main_screen() {
 
 int run_travo(int argc, char** argv) {
   install_error_trap();
-  install_console(platform::make_console_from_environment());
+  install_console(platform::make_console_from_environment("travo"));
   if (sigsetjmp(error_trap_point(), 1) != 0) unrecoverable_error();
   arm_error_trap();
   try {

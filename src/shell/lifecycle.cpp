@@ -11,18 +11,19 @@
 
 #include "platform/terminal_restore.h"
 #include "shell/app.h"
-#include "shell/settings.h"
+#include "toolkit/settings.h"
 #include "shell/settings_store.h"
 #include "toolkit/system.h"
 #include "toolkit/keyboard.h"
-#include "toolkit/runtime.h"
+#include "toolkit/context.h"
 #include "toolkit/screen.h"
 
 namespace travo {
 namespace {
 
-void (*g_exit_hook)() = nullptr;
-int g_exit_status = 0;
+struct ExitHook {
+  void (*run)() = nullptr;
+};
 
 sigjmp_buf g_trap_point;
 volatile sig_atomic_t g_trap_armed = 0;
@@ -63,7 +64,7 @@ void run_command_interpreter() {
 
 }  // namespace
 
-void set_exit_hook(void (*hook)()) { g_exit_hook = hook; }
+void set_exit_hook(void (*hook)()) { context().part<ExitHook>().run = hook; }
 
 void install_error_trap() {
   struct sigaction action {};
@@ -117,10 +118,10 @@ void quit_program() {
 }
 
 void exit_program() {
-  if (g_exit_hook) g_exit_hook();
-  g_exit_status = settings().error_level & 0xFF;
+  if (auto hook = context().part<ExitHook>().run) hook();
+  set_exit_status(settings().error_level);
   console().finish(screen_buffer());
-  std::exit(g_exit_status);
+  std::exit(exit_status());
 }
 
 void unrecoverable_error() {

@@ -7,36 +7,14 @@
 
 #include "platform/keys.h"
 #include "shell/app.h"
-#include "shell/settings.h"
+#include "shell/menu_tree.h"
+#include "toolkit/settings.h"
+#include "toolkit/context.h"
 #include "toolkit/keyboard.h"
 #include "toolkit/screen.h"
 
 namespace travo {
 namespace {
-
-struct MenuDefinition {
-  std::string_view title;
-  char title_hot;
-  std::vector<std::pair<std::string_view, char>> entries;  // hot letter 0: the first letter
-};
-
-const std::array<MenuDefinition, kMenuCount>& menu_tree() {
-  static const std::array<MenuDefinition, kMenuCount> tree = {{
-      {"Path", 'P', {{"Bullet Path", 0}, {"Compare Paths", 0}}},
-      {"Coeff.", 'C', {{"Velocity Drop", 0}, {"Compare Bullets", 0}, {"Bullet Shape", 0}}},
-      {"Stats.", 'S', {{"Functions", 0}, {"Compare Data", 0}, {"Compare Raw Data", 'R'}, {"-", 0}, {"Overview", 0}}},
-      {"Misc.", 'M',
-       {{"Energy", 0}, {"Twist", 0}, {"Vel/Brl/Temp.", 0}, {"Convert Count", 0}, {"-", 0}, {"Overview", 0}}},
-      {"Balls", 'B', {{"Lead Ball Info.", 0}, {"-", 0}, {"Overview", 0}}},
-      {"seTtings", 'T',
-       {{"miXed", 'X'}, {"Metric", 0}, {"U.S.A.", 0}, {"-", 0}, {"Atmos. Corr.", 0}, {"-", 0}, {"Colours", 0},
-        {"Border", 0}, {"-", 0}, {"Error Level", 0}, {"-", 0}, {"Save Settings", 0}, {"-", 0}, {"Overview", 0}}},
-      {"scrN.", 'N', {{"Showscreen", 0}, {"-", 0}, {"Overview", 0}}},
-      {"sheLl", 'L', {{"D.O.S.", 0}, {"-", 0}, {"Overview", 0}}},
-      {"Quit", 'Q', {{"No", 0}, {"Yes", 0}}},
-  }};
-  return tree;
-}
 
 constexpr std::array<std::string_view, kMenuCount> kDescriptions = {
     " Calculate bullet trajectories..............", " Calculate ballistic coefficients...........",
@@ -111,23 +89,22 @@ void deactivate_bar(MenuTables& t) {
 int wrap_menu(int menu) { return (menu + kMenuCount) % kMenuCount; }
 
 // The active bar's answer to a key; -1 when it gives no menu.
-int active_bar_key(std::string& key, MenuTables& t) {
+int active_bar_key(KeyCode& key, MenuTables& t) {
   MenuState& state = menu_state();
-  const int code = key.size() == 1 ? static_cast<unsigned char>(upper(static_cast<unsigned char>(key[0])))
-                                   : key_code(key);
+  const int code = key > 0 ? static_cast<unsigned char>(upper(key)) : key;
   if (code == key::kEnter || code == key::kUp || code == key::kDown) {
-    key.clear();
+    key = platform::kNoKey;
     return state.bar_current;
   }
   if (code == key::kLeft || code == key::kRight || code == key::kSpace) {
     highlight_title(t, wrap_menu(state.bar_current + (code == key::kLeft ? -1 : 1)));
-    key.clear();
+    key = platform::kNoKey;
     return -1;
   }
   if (code >= 33 && code <= 255) {
     for (int m = 0; m < kMenuCount; ++m) {
       if (hot_letter(t, m, 0) == static_cast<char>(code)) {
-        key.clear();
+        key = platform::kNoKey;
         return m;
       }
     }
@@ -136,20 +113,20 @@ int active_bar_key(std::string& key, MenuTables& t) {
   return -1;
 }
 
-void follow_alt_key(std::string& key, MenuTables& t) {
+void follow_alt_key(KeyCode& key, MenuTables& t) {
   MenuState& state = menu_state();
   const bool held = alt_held();
   if (held && !state.alt_seen) {
     state.alt_seen = true;
     // A key that arrives together with the Alt press (Alt+letter from a terminal) came while
     // Alt was down, just as a key typed while holding it.
-    if (!key.empty()) state.alt_cancelled = true;
+    if (key != platform::kNoKey) state.alt_cancelled = true;
     if (!state.bar_active) {
       light_hot_letters(t);
       if (!state.description_shown_once) print_description(0);
       state.description_shown_once = true;
     }
-  } else if (held && state.alt_seen && !key.empty()) {
+  } else if (held && state.alt_seen && key != platform::kNoKey) {
     state.alt_seen = false;
     state.alt_cancelled = true;
   } else if (!held && state.alt_seen) {
@@ -263,10 +240,7 @@ int pull_down_key() {
 
 }  // namespace
 
-MenuState& menu_state() {
-  static MenuState state;
-  return state;
-}
+MenuState& menu_state() { return context().part<MenuState>(); }
 
 std::string menu_description(int menu) {
   return std::string(36, ' ') + std::string(kDescriptions[static_cast<std::size_t>(menu)]);
@@ -282,7 +256,8 @@ MenuTables build_menu_tables(int kind) {
     text[0] = std::string(def.title);
     flags[0] = position_of(def.title, def.title_hot) << 8;
     for (std::size_t k = 0; k < def.entries.size(); ++k) {
-      const auto& [entry, hot] = def.entries[k];
+      const std::string_view entry = def.entries[k].text;
+      const char hot = def.entries[k].hot;
       text[k + 1] = std::string(entry);
       flags[k + 1] = position_of(entry, hot) << 8;
       if (entry == "Border") flags[k + 1] |= (3 - kind) & 0xFF;
@@ -317,28 +292,28 @@ void draw_menu_bar(MenuTables& t) {
   print_at(t.bar_line, 1, 1, settings().menu);
 }
 
-void menu_alt_tap(std::string& key, MenuTables& t) {
+void menu_alt_tap(KeyCode& key, MenuTables& t) {
   MenuState& state = menu_state();
-  if (!key.empty() || state.bar_active || keys_waiting() > 0 || state.alt_cancelled) {
+  if (key != platform::kNoKey || state.bar_active || keys_waiting() > 0 || state.alt_cancelled) {
     deactivate_bar(t);
     state.alt_cancelled = false;
-    if (keys_waiting() == 0 && key.empty()) key = std::string(1, static_cast<char>(key::kEsc));
+    if (keys_waiting() == 0 && key == platform::kNoKey) key = key::kEsc;
   } else {
     activate_bar(t);
   }
 }
 
-int menu_bar_key(std::string& key, MenuTables& t) {
+int menu_bar_key(KeyCode& key, MenuTables& t) {
   MenuState& state = menu_state();
   int result = -1;
-  if (key.size() == 2 && key[0] == '\0') {
-    const int scan = static_cast<unsigned char>(key[1]);
+  if (platform::is_extended(key)) {
+    const int scan = platform::scan_code_of(key);
     for (int m = 0; m < kMenuCount && result < 0; ++m)
       if (t.hot_key[static_cast<std::size_t>(m)] != 0 && t.hot_key[static_cast<std::size_t>(m)] == scan) result = m;
   }
   if (state.alt_from_pick && !alt_held()) state.alt_from_pick = false;
   if (result < 0 && !state.alt_from_pick) follow_alt_key(key, t);
-  if (result < 0 && state.bar_active && !key.empty()) result = active_bar_key(key, t);
+  if (result < 0 && state.bar_active && key != platform::kNoKey) result = active_bar_key(key, t);
   if (result < 0) return -1;
   deactivate_bar(t);
   state.alt_seen = false;

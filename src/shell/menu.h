@@ -3,9 +3,11 @@
 #include <array>
 #include <string>
 
+#include "shell/menu_tree.h"
+#include "toolkit/keyboard.h"
+
 namespace travo {
 
-inline constexpr int kMenuCount = 9;
 inline constexpr int kMenuItems = 17;
 
 struct MenuTables {
@@ -33,10 +35,10 @@ void draw_menu_bar(MenuTables& tables);
 
 // One pass of the idle or active bar: the key just read (possibly empty; it may be consumed or
 // turned into Esc). Returns the menu chosen, or -1.
-int menu_bar_key(std::string& key, MenuTables& tables);
+int menu_bar_key(KeyCode& key, MenuTables& tables);
 
 // Alt pressed and released alone: what F10 stands for on terminals that cannot report it.
-void menu_alt_tap(std::string& key, MenuTables& tables);
+void menu_alt_tap(KeyCode& key, MenuTables& tables);
 
 // Opens the pull-down of `menu` on `item`; returns the chosen entry (menu may have changed with
 // Left and Right), or 0 when left with Esc.

@@ -11,7 +11,7 @@
 #include <limits>
 #include <vector>
 
-#include "shell/numbers.h"
+#include "toolkit/numbers.h"
 #include "toolkit/system.h"
 
 namespace travo {

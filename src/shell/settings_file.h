@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/settings.h"
+#include "toolkit/settings.h"
 
 namespace travo {
 

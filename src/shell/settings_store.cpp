@@ -6,8 +6,9 @@
 
 #include "shell/app.h"
 #include "shell/lifecycle.h"
-#include "shell/settings.h"
+#include "toolkit/settings.h"
 #include "shell/settings_file.h"
+#include "toolkit/context.h"
 #include "toolkit/keyboard.h"
 #include "toolkit/screen.h"
 #include "toolkit/system.h"
@@ -15,9 +16,13 @@
 namespace travo {
 namespace {
 
-std::string g_files_directory;
-std::string g_settings_path;
-int g_settings_attr = -1;
+// Where the settings were found, for the whole run.
+struct SettingsFileState {
+  std::string files_directory;
+  std::string settings_path;
+  int settings_attr = -1;
+};
+SettingsFileState& file_state() { return context().part<SettingsFileState>(); }
 
 const char* const kNotice[] = {
     "\xC9\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD"
@@ -43,7 +48,7 @@ void create_default_file() {
   for (const char* line : kNotice) print_at(line, row++, 1, text_colour());
   paint_area(3, 1, 10, 44, 0x4E);
   pause_ticks(60);
-  if (!write_settings_file(g_settings_path, settings_file_default_text(program_state().switches.effects)))
+  if (!write_settings_file(file_state().settings_path, settings_file_default_text(program_state().switches.effects)))
     throw std::runtime_error("cannot create the settings file");
 }
 
@@ -65,7 +70,7 @@ void report_corrupt_file() {
 
 void restore_settings_attr() {
   // A file created in this run keeps normal attributes; a failure changes nothing worth a word.
-  if (g_settings_attr != -1) set_file_attr(g_settings_path, g_settings_attr);
+  if (file_state().settings_attr != -1) set_file_attr(file_state().settings_path, file_state().settings_attr);
 }
 
 }  // namespace
@@ -74,15 +79,15 @@ void load_settings() {
   set_exit_hook(restore_settings_attr);
   for (;;) {
     const SettingsLocation location = locate_settings();
-    g_files_directory = location.files_directory;
-    g_settings_path = location.settings_path;
-    g_settings_attr = location.found ? get_file_attr(g_settings_path) : -1;
+    file_state().files_directory = location.files_directory;
+    file_state().settings_path = location.settings_path;
+    file_state().settings_attr = location.found ? get_file_attr(file_state().settings_path) : -1;
     if (location.found) {
-      set_file_attr(g_settings_path, 0);  // so that a read-only file can be saved over
+      set_file_attr(file_state().settings_path, 0);  // so that a read-only file can be saved over
     } else {
       create_default_file();
     }
-    const ParseResult parsed = parse_settings_text(read_text(g_settings_path));
+    const ParseResult parsed = parse_settings_text(read_text(file_state().settings_path));
     switch (parsed.kind) {
       case ParseResult::Kind::ok:
         settings() = parsed.settings;
@@ -97,15 +102,15 @@ void load_settings() {
 }
 
 void save_settings() {
-  if (!write_settings_file(g_settings_path, settings_file_save_text(settings())))
+  if (!write_settings_file(file_state().settings_path, settings_file_save_text(settings())))
     throw std::runtime_error("cannot save the settings");
 }
 
 const std::string& files_directory() {
-  if (g_files_directory.empty()) g_files_directory = locate_settings().files_directory;
-  return g_files_directory;
+  if (file_state().files_directory.empty()) file_state().files_directory = locate_settings().files_directory;
+  return file_state().files_directory;
 }
 
-const std::string& settings_path() { return g_settings_path; }
+const std::string& settings_path() { return file_state().settings_path; }
 
 }  // namespace travo

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "toolkit/runtime.h"
+#include "toolkit/context.h"
 
 namespace travo {
 namespace {
@@ -46,15 +46,6 @@ void for_each_cell(int r1, int c1, int r2, int c2, F&& action) {
     for (int col = std::max(c1, 1); col <= std::min(c2, kCols); ++col) action(screen_buffer().at(row, col));
 }
 
-int g_text_colour = 0x07;
-int g_display_kind = 0;
-
-struct ShownBox {
-  int top = 0;
-  int bottom = 0;
-  SavedArea saved;
-};
-std::optional<ShownBox> g_shown_box;
 
 }  // namespace
 
@@ -136,7 +127,7 @@ void scroll_area_up(int r1, int c1, int r2, int c2, int lines) {
 }
 
 void clear_screen() {
-  fill_area(1, 1, kRows, kCols, g_text_colour, ' ');
+  fill_area(1, 1, kRows, kCols, context().text_colour, ' ');
   locate(1, 1);
 }
 
@@ -145,10 +136,10 @@ void set_border(int colour) { screen_buffer().border = colour & 0x0F; }
 int border_colour() { return screen_buffer().border; }
 
 void set_text_colour(int foreground, int background) {
-  g_text_colour = (foreground & 0x0F) | ((background & 0x07) << 4) | (foreground >= 16 ? 0x80 : 0);
+  context().text_colour = (foreground & 0x0F) | ((background & 0x07) << 4) | (foreground >= 16 ? 0x80 : 0);
 }
 
-int text_colour() { return g_text_colour; }
+int text_colour() { return context().text_colour; }
 
 void locate(std::optional<int> row, std::optional<int> col) {
   auto& cursor = screen_buffer().cursor;
@@ -167,8 +158,9 @@ int cursor_row() { return screen_buffer().cursor.row; }
 int cursor_col() { return screen_buffer().cursor.col; }
 
 int display_kind() {
-  if (g_display_kind == 0) g_display_kind = console().display_kind();
-  return g_display_kind;
+  int& kind = context().display_kind;
+  if (kind == 0) kind = console().display_kind();
+  return kind;
 }
 
 std::vector<std::string> message_box_lines(std::string_view text, int width) {
@@ -192,9 +184,9 @@ std::vector<std::string> message_box_lines(std::string_view text, int width) {
 
 void message_box(std::string_view text, int width, int text_attr, int shadow_attr) {
   if (text.empty()) {
-    if (g_shown_box) {
-      restore_area(g_shown_box->top, 1, g_shown_box->bottom + 1, kCols, g_shown_box->saved);
-      g_shown_box.reset();
+    if (context().shown_box) {
+      restore_area(context().shown_box->top, 1, context().shown_box->bottom + 1, kCols, context().shown_box->saved);
+      context().shown_box.reset();
     }
     return;
   }
@@ -202,7 +194,7 @@ void message_box(std::string_view text, int width, int text_attr, int shadow_att
   const std::vector<std::string> lines = message_box_lines(text, width);
   const int n = static_cast<int>(lines.size());
   const int bottom = std::min(top + n + 1, 24);
-  g_shown_box = ShownBox{top, bottom, save_area(top, 1, bottom + 1, kCols)};
+  context().shown_box = ShownBox{top, bottom, save_area(top, 1, bottom + 1, kCols)};
 
   const int left = 40 - (width + 4) / 2;
   print_at("\xC9" + repeat(205, width + 2) + "\xBB", top, left, text_attr);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/console.h"
+#include "toolkit/context.h"
 
 namespace travo {
 
@@ -15,9 +16,6 @@ inline constexpr int kKeepAttr = -1;
 
 enum BoxStyle { kSingleBox = 1, kDoubleBox = 2, kDoubleHorizontalBox = 3, kDoubleVerticalBox = 4 };
 
-struct SavedArea {
-  std::vector<platform::Cell> cells;
-};
 
 void print_at(std::string_view text, int row, int col, int attr);
 void print_here(std::string_view text, int attr);

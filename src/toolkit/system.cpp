@@ -1,5 +1,7 @@
 #include "toolkit/system.h"
 
+#include "toolkit/context.h"
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <fnmatch.h>
@@ -15,8 +17,6 @@
 namespace travo {
 namespace {
 
-int g_error = 0;
-int g_exit_status = 0;
 
 constexpr std::size_t kMaxNameLength = 64;
 constexpr std::size_t kDirEntryWidth = 12;
@@ -38,8 +38,8 @@ constexpr int kErrReadOnlyConflict = 87;
 constexpr int kErrUndefined = 127;
 
 // Every operation starts with a clean record and reports at most one failure.
-void begin() { g_error = 0; }
-void fail(int number) { g_error = number; }
+void begin() { context().error = 0; }
+void fail(int number) { context().error = number; }
 
 std::string_view last_part(std::string_view path) {
   const auto slash = path.rfind('/');
@@ -140,7 +140,7 @@ int open_for_create(const std::string& path) {
 }
 
 void close_reporting(int fd) {
-  if (::close(fd) != 0 && g_error == 0) fail(error_number_for(errno));
+  if (::close(fd) != 0 && context().error == 0) fail(error_number_for(errno));
 }
 
 // "NAME.*" also matches "NAME" without an extension, so "*.*" matches every name.
@@ -256,7 +256,7 @@ bool drive_writable(std::string_view directory) {
   if (!closed) fail(error_number_for(errno));
   // Another TRAVO probing the same directory at the same moment may have removed the file first.
   if (::unlink(probe.c_str()) != 0 && errno != ENOENT) {
-    if (g_error == 0) fail(error_number_for(errno));
+    if (context().error == 0) fail(error_number_for(errno));
     return false;
   }
   return closed;
@@ -499,7 +499,7 @@ bool printer_ready(int printer) {
     break;
   }
   ::close(fd);
-  return g_error == 0;
+  return context().error == 0;
 }
 
 int dos_version() {
@@ -509,14 +509,14 @@ int dos_version() {
 
 void set_exit_status(int code) {
   begin();
-  g_exit_status = code & 0xFF;
+  context().exit_status = code & 0xFF;
 }
 
-int exit_status() { return g_exit_status; }
+int exit_status() { return context().exit_status; }
 
-int last_error() { return g_error; }
+int last_error() { return context().error; }
 
-void set_last_error(int code) { g_error = code; }
+void set_last_error(int code) { context().error = code; }
 
 std::string error_text(int number) {
   switch (number) {

@@ -8,7 +8,7 @@
 
 #include "platform/console.h"
 #include "toolkit/keyboard.h"
-#include "toolkit/runtime.h"
+#include "toolkit/context.h"
 #include "toolkit/screen.h"
 
 namespace {
@@ -51,7 +51,7 @@ void show_key(int count, int code, bool alt) {
 }  // namespace
 
 int main() {
-  install_console(platform::make_console_from_environment());
+  install_console(platform::make_console_from_environment("console_demo"));
   if (const char* pid_file = std::getenv("CONSOLE_DEMO_PID_FILE")) {
     if (std::FILE* out = std::fopen(pid_file, "w")) {
       std::fprintf(out, "%d\n", static_cast<int>(getpid()));

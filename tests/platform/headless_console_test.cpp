@@ -16,17 +16,17 @@ namespace {
 TEST(HeadlessConsole, KeysComeOneReadAtATimeAndAltFollowsTheScript) {
   test::use_headless_console("a{AltDown}{Wait}{AltUp}{Alt+T}{F9}");
   EXPECT_EQ(keys_waiting(), 0);
-  EXPECT_EQ(poll_key(), "a");
+  EXPECT_EQ(poll_key(), 'a');
   EXPECT_FALSE(alt_held());
-  EXPECT_EQ(poll_key(), "");  // AltDown is used up by a read that finds no key
+  EXPECT_EQ(poll_key(), platform::kNoKey);  // AltDown is used up by a read that finds no key
   EXPECT_TRUE(alt_held());
-  EXPECT_EQ(poll_key(), "");  // Wait
+  EXPECT_EQ(poll_key(), platform::kNoKey);  // Wait
   EXPECT_TRUE(alt_held());
-  EXPECT_EQ(poll_key(), "");  // AltUp
+  EXPECT_EQ(poll_key(), platform::kNoKey);  // AltUp
   EXPECT_FALSE(alt_held());
-  EXPECT_EQ(poll_key(), std::string("\0\x14", 2));
+  EXPECT_EQ(platform::key_text(poll_key()), std::string("\0\x14", 2));
   EXPECT_TRUE(alt_held());  // held while Alt+T is read, released before the next read
-  EXPECT_EQ(poll_key(), std::string("\0\x43", 2));
+  EXPECT_EQ(platform::key_text(poll_key()), std::string("\0\x43", 2));
   EXPECT_FALSE(alt_held());
   EXPECT_THROW(poll_key(), platform::KeyScriptEnded);
 }

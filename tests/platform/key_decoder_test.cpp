@@ -13,11 +13,11 @@ namespace {
 
 constexpr int kLongAgo = 1000;  // well past the Esc timeout
 
-DecodedKey chr(std::uint8_t code) { return {KeyStroke::character(code), false}; }
-DecodedKey ext(std::uint8_t scan) { return {KeyStroke::extended(scan), false}; }
-DecodedKey alt(std::uint8_t scan) { return {KeyStroke::extended(scan), true}; }
-const DecodedKey kAltDown{KeyStroke::none(), true, DecodedKey::AltPress::Down};
-const DecodedKey kAltUp{KeyStroke::none(), false, DecodedKey::AltPress::Up};
+DecodedKey chr(std::uint8_t code) { return {character_key(code), false}; }
+DecodedKey ext(std::uint8_t scan) { return {extended_key(scan), false}; }
+DecodedKey alt(std::uint8_t scan) { return {extended_key(scan), true}; }
+const DecodedKey kAltDown{kNoKey, true, DecodedKey::AltPress::Down};
+const DecodedKey kAltUp{kNoKey, false, DecodedKey::AltPress::Up};
 
 // Feeds the parts one after another (taking the keys each makes at once), then lets the timeout
 // pass and takes what is left.
@@ -36,8 +36,8 @@ std::vector<DecodedKey> decode(const std::vector<std::string>& parts, bool utf8 
 std::string describe(const std::vector<DecodedKey>& keys) {
   std::string text;
   for (const DecodedKey& key : keys) {
-    text += key.stroke.kind == KeyStroke::Kind::Extended ? "ext " : "chr ";
-    text += std::to_string(key.stroke.code) + (key.alt ? " alt; " : "; ");
+    text += is_extended(key.stroke) ? "ext " : "chr ";
+    text += std::to_string(is_extended(key.stroke) ? scan_code_of(key.stroke) : key.stroke) + (key.alt ? " alt; " : "; ");
   }
   return text;
 }
@@ -207,11 +207,10 @@ TEST(KeyDecoder, SurvivesRandomBytes) {
       const int elapsed = static_cast<int>(random() % 80);
       while (auto key = decoder.next(elapsed)) {
         if (key->alt_press != DecodedKey::AltPress::None) {
-          ASSERT_TRUE(key->stroke.empty());
+          ASSERT_EQ(key->stroke, kNoKey);
           continue;
         }
-        ASSERT_NE(key->stroke.kind, KeyStroke::Kind::None);
-        ASSERT_NE(key->stroke.code, 0);
+        ASSERT_NE(key->stroke, kNoKey);
       }
     }
     while (decoder.next(kLongAgo)) {

@@ -5,7 +5,7 @@
 namespace travo::platform {
 namespace {
 
-ScriptStep key(KeyStroke s) { return {ScriptStep::Kind::Key, s}; }
+ScriptStep key(KeyCode s) { return {ScriptStep::Kind::Key, s}; }
 
 TEST(KeyScript, NotationTable) {
   struct Case {
@@ -13,28 +13,28 @@ TEST(KeyScript, NotationTable) {
     std::vector<ScriptStep> steps;
   };
   const std::vector<Case> cases = {
-      {"aB1", {key(KeyStroke::character('a')), key(KeyStroke::character('B')), key(KeyStroke::character('1'))}},
+      {"aB1", {key(character_key('a')), key(character_key('B')), key(character_key('1'))}},
       {"{Enter}{esc}{TAB}{Bksp}",
-       {key(KeyStroke::character(13)), key(KeyStroke::character(27)), key(KeyStroke::character(9)),
-        key(KeyStroke::character(8))}},
-      {"{F1}{f10}{BackTab}", {key(KeyStroke::extended(59)), key(KeyStroke::extended(68)), key(KeyStroke::extended(15))}},
+       {key(character_key(13)), key(character_key(27)), key(character_key(9)),
+        key(character_key(8))}},
+      {"{F1}{f10}{BackTab}", {key(extended_key(59)), key(extended_key(68)), key(extended_key(15))}},
       {"{Up}{Down}{Left}{Right}{Home}{End}{PgUp}{PgDn}{Ins}{Del}",
-       {key(KeyStroke::extended(72)), key(KeyStroke::extended(80)), key(KeyStroke::extended(75)),
-        key(KeyStroke::extended(77)), key(KeyStroke::extended(71)), key(KeyStroke::extended(79)),
-        key(KeyStroke::extended(73)), key(KeyStroke::extended(81)), key(KeyStroke::extended(82)),
-        key(KeyStroke::extended(83))}},
+       {key(extended_key(72)), key(extended_key(80)), key(extended_key(75)),
+        key(extended_key(77)), key(extended_key(71)), key(extended_key(79)),
+        key(extended_key(73)), key(extended_key(81)), key(extended_key(82)),
+        key(extended_key(83))}},
       {"{Ctrl+Left}{Ctrl+Right}{Ctrl+Home}{Ctrl+End}",
-       {key(KeyStroke::extended(115)), key(KeyStroke::extended(116)), key(KeyStroke::extended(119)),
-        key(KeyStroke::extended(117))}},
+       {key(extended_key(115)), key(extended_key(116)), key(extended_key(119)),
+        key(extended_key(117))}},
       {"{Alt+T}{alt+c}{Alt+1}{Alt+0}",
-       {{ScriptStep::Kind::AltKey, KeyStroke::extended(20)}, {ScriptStep::Kind::AltKey, KeyStroke::extended(46)},
-        {ScriptStep::Kind::AltKey, KeyStroke::extended(120)}, {ScriptStep::Kind::AltKey, KeyStroke::extended(129)}}},
+       {{ScriptStep::Kind::AltKey, extended_key(20)}, {ScriptStep::Kind::AltKey, extended_key(46)},
+        {ScriptStep::Kind::AltKey, extended_key(120)}, {ScriptStep::Kind::AltKey, extended_key(129)}}},
       {"{AltDown}{AltUp}{Wait}",
        {{ScriptStep::Kind::AltDown, {}}, {ScriptStep::Kind::AltUp, {}}, {ScriptStep::Kind::Wait, {}}}},
       {"{Chr 176}{chr 1}{LBrace}",
-       {key(KeyStroke::character(176)), key(KeyStroke::character(1)), key(KeyStroke::character('{'))}},
-      {"a\nb\r\nc", {key(KeyStroke::character('a')), key(KeyStroke::character('b')), key(KeyStroke::character('c'))}},
-      {"°", {key(KeyStroke::character(248))}},
+       {key(character_key(176)), key(character_key(1)), key(character_key('{'))}},
+      {"a\nb\r\nc", {key(character_key('a')), key(character_key('b')), key(character_key('c'))}},
+      {"°", {key(character_key(248))}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.script);

@@ -11,10 +11,10 @@ void use_headless_console(std::string_view script, int display_kind, const std::
   auto parsed = platform::parse_key_script(script);
   if (!std::holds_alternative<std::vector<platform::ScriptStep>>(parsed))
     throw std::invalid_argument("bad key script");
+  reset_context();  // every test starts from a clean run
   install_console(std::make_unique<platform::HeadlessConsole>(
       std::get<std::vector<platform::ScriptStep>>(std::move(parsed)), display_kind, platform::ToneLog(tone_log),
       std::string(), platform::HeadlessConsole::AtScriptEnd::Throw));
-  screen_buffer() = platform::ScreenBuffer{};
   set_text_colour(7, 0);
   clear_screen();
 }

@@ -6,11 +6,12 @@
 
 #include "platform/headless_console.h"
 #include "platform/key_script.h"
-#include "toolkit/runtime.h"
+#include "toolkit/context.h"
 
 namespace travo::test {
 
-// Installs a headless console that types `script`; the screen is cleared to 0x07 blanks.
+// A fresh program context with a headless console that types `script`; the screen is cleared to
+// 0x07 blanks.
 void use_headless_console(std::string_view script, int display_kind = 3, const std::string& tone_log = {});
 
 // The text of n cells from (row, col) as UTF-8, code page 437 shown as Unicode.

@@ -85,6 +85,7 @@ TravoProcess::TravoProcess() {
   env_["TRAVO_CONSOLE"] = "headless";
   env_["TRAVO_DUMP"] = (dir_ / "dump.txt").string();
   env_["TRAVO_TONES"] = (dir_ / "tones.txt").string();
+  env_["TRAVO_FRAMES"] = (dir_ / "frames.txt").string();
   env_["HOME"] = dir_.string();
   env_["XDG_CONFIG_HOME"] = (dir_ / ".config").string();
 }
@@ -101,6 +102,7 @@ TravoProcess::~TravoProcess() {
 RunResult TravoProcess::run(const std::string& keys, const std::vector<std::string>& args) {
   std::filesystem::remove(dir_ / "dump.txt");
   std::filesystem::remove(dir_ / "tones.txt");
+  std::filesystem::remove(dir_ / "frames.txt");
   const std::filesystem::path errors = dir_ / "stderr.txt";
 
   std::vector<std::string> env_strings;
@@ -133,6 +135,7 @@ RunResult TravoProcess::run(const std::string& keys, const std::vector<std::stri
   result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   result.dump = parse_dump(slurp(dir_ / "dump.txt"));
   result.tones = slurp(dir_ / "tones.txt");
+  result.frames = parse_frames(slurp(dir_ / "frames.txt"));
   result.error_output = slurp(errors);
   return result;
 }
@@ -143,6 +146,30 @@ void TravoProcess::write_file(const std::string& name, const std::string& conten
 }
 
 std::string TravoProcess::read_file(const std::string& name) const { return slurp(dir_ / name); }
+
+std::vector<Frame> parse_frames(const std::string& raw) {
+  std::vector<Frame> frames;
+  static const std::string kMark = "-- frame at ";
+  std::size_t start = 0;
+  while (start < raw.size()) {
+    const std::size_t mark = raw.find(kMark, start);
+    if (mark == std::string::npos) break;
+    const std::size_t end = raw.find('\n', mark);
+    Frame frame;
+    frame.dump = parse_dump(raw.substr(start, mark - start));
+    frame.ms = std::stod(raw.substr(mark + kMark.size()));
+    frames.push_back(std::move(frame));
+    start = end == std::string::npos ? raw.size() : end + 1;
+  }
+  return frames;
+}
+
+const Frame* RunResult::frame_with(const std::string& text) const {
+  for (const Frame& frame : frames)
+    for (int row = 1; row <= 25; ++row)
+      if (frame.dump.row(row).find(text) != std::string::npos) return &frame;
+  return nullptr;
+}
 
 RunResult run_travo(const std::string& keys) {
   TravoProcess travo;

@@ -25,9 +25,19 @@ struct Dump {
 
 Dump parse_dump(const std::string& raw);
 
+// A screen the program showed while virtual time advanced (a pause, a tone), and when.
+struct Frame {
+  Dump dump;
+  double ms = 0;
+};
+std::vector<Frame> parse_frames(const std::string& raw);
+
 struct RunResult {
   int status = -1;
   Dump dump;
+  std::vector<Frame> frames;  // every screen shown during a pause, in order
+  // The first frame whose rows contain the text, or nullptr.
+  const Frame* frame_with(const std::string& text) const;
   std::string tones;
   std::string error_output;
 };

@@ -5,38 +5,32 @@
 #include <string>
 
 #include "engines/stats/t_test.h"
+#include "forms/frame.h"
+#include "forms/notices.h"
+#include "forms/result_screen.h"
+#include "forms/standard_keys.h"
 #include "screens/stats/comparison_parts.h"
+#include "screens/stats/number_window.h"
 #include "screens/stats/stats_screens.h"
-#include "shell/entry.h"
-#include "shell/numbers.h"
-#include "shell/settings.h"
+#include "toolkit/cp437_literal.h"
 #include "toolkit/keyboard.h"
+#include "toolkit/numbers.h"
 #include "toolkit/screen.h"
+#include "toolkit/settings.h"
 
 namespace travo {
 namespace {
 
 constexpr int kWindows = 6;
-constexpr int kWindowWidth = 10;
 constexpr int kFirstRow = 10;
 constexpr int kLastRow = 14;
 constexpr int kCase1Col = 18;
 constexpr int kCase2Col = 58;
 
-const std::string_view kEntryKeyLine =
+constexpr std::string_view kEntryKeyLine =
     "  F1 = Help          F3 = Calculator          F5 = Process          F10 = Redo  ";
-const std::string_view kResultKeyLine =
+constexpr std::string_view kResultKeyLine =
     " F3 = Calculator                  F9 = Save Screen                   F10 = Redo ";
-
-void hide_cursor() {
-  locate(1, 1);
-  show_cursor(false);
-}
-
-std::string right_aligned(std::string text) {
-  if (text.size() < std::size_t(kWindowWidth)) text.insert(0, std::size_t(kWindowWidth) - text.size(), ' ');
-  return text;
-}
 
 // A count as typed: rounded, halves to even. Up to nine digits fit a window, so it is held in
 // a long; the screen refuses what the two counts cannot be.
@@ -80,14 +74,14 @@ class CompareDataScreen {
     col_ = kCase1Col;
     const int screen = settings().screen;
     clear_screen();
-    fill_area(2, 2, 23, 79, screen, 176);
+    fill_area(2, 2, 23, 79, screen, 176);  // ░
     draw_box(1, 1, 24, 80, kSingleBox, screen);
-    print_at("\xB4 <Esc = Main Menu> \xC3", 1, 30, screen);
-    print_at("\xB3  Data  Entry  \xB3", 2, 32, screen);
+    print_at("┤ <Esc = Main Menu> ├"_cp, 1, 30, screen);
+    print_at("│  Data  Entry  │"_cp, 2, 32, screen);
     draw_case("          Case #1", 5);
     draw_case("          Case #2", 45);
     draw_key_line(kEntryKeyLine);
-    hide_cursor();
+    hide_text_cursor();
   }
 
   static void draw_case(std::string_view title, int left) {
@@ -97,7 +91,7 @@ class CompareDataScreen {
     const std::array<std::string_view, 3> labels{" Mean      ", " Std. Dev. ", " Entries   "};
     for (int i = 0; i < 3; ++i) {
       print_at(labels[std::size_t(i)], kFirstRow + 2 * i, left + 2, screen);
-      print_at(std::string(kWindowWidth, ' '), kFirstRow + 2 * i, left + 19, screen);
+      print_at(std::string(kNumberWindowWidth, ' '), kFirstRow + 2 * i, left + 19, screen);
     }
   }
 
@@ -108,40 +102,31 @@ class CompareDataScreen {
     const int k = index();
     if (k > n_) n_ = k;
     cur_ = texts_[std::size_t(k - 1)];
-    print_at("<\xFE\xFE>", row_, col_ + 1, kKeepAttr);
+    print_at("<■■>"_cp, row_, col_ + 1, kKeepAttr);
     return Next::Edit;
   }
 
   Next edit() {
-    int length = 0;
-    int key = kEditFresh;
-    for (;;) {
-      cur_ = right_aligned(cur_);
-      key = kEditFresh;
-      edit_field(cur_, length, key, true, false, settings().screen, settings().screen, row_, col_ + 6);
-      hide_cursor();
-      if (length < kWindowWidth) break;
-      // At most 9 characters: the tenth is cut until the last column stays blank.
-      cur_.resize(std::size_t(kWindowWidth - 1));
-      sound_tone(440, 4);
-    }
+    const WindowEdit edit = edit_number_window(cur_, row_, col_ + 6);
+    KeyCode key = edit.key;
     const RedoQuestion redo{"Redo all entries? ", 31, 29, 23};
     switch (standard_key(key, StandardKeys{HelpTopic::CompareData, 3, 30, redo})) {
       case StandardOutcome::Leave: return Next::Leave;
       case StandardOutcome::Restart: return Next::Start;
-      case StandardOutcome::Resume: return Next::Edit;
+      case StandardOutcome::Resume:
+      case StandardOutcome::Calculated: return Next::Edit;
       case StandardOutcome::NotStandard: break;
     }
-    if (length == 0) {
+    if (edit.length == 0) {
       // A blank window cannot be passed downward: every key leaving it moves up.
       --n_;
-      print_at(shade(kWindowWidth), row_, col_ + 6, kKeepAttr);
+      print_at(shade(kNumberWindowWidth), row_, col_ + 6, kKeepAttr);
       key = key::kUp;
     }
     return dispatch(key);
   }
 
-  Next dispatch(int code) {
+  Next dispatch(KeyCode code) {
     switch (code) {
       case key::kEnter:
       case key::kDown:
@@ -190,20 +175,17 @@ class CompareDataScreen {
   }
 
   static void show_incomplete_entries() {
-    const int box = settings().message_box;
-    draw_box(17, 13, 19, 67, kDoubleBox, box);
-    print_at(" This program requires that all entries be completed ", 18, 14, box);
-    pause_ticks(45);
-    fill_area(17, 13, 19, 67, settings().screen, 176);
+    show_boxed_notice(17, 13, 19, 67, " This program requires that all entries be completed ", 18, 14);
   }
 
   // Computes and shows the result below the entries; false when the user returns to the menu.
   bool show_result() {
-    hide_cursor();
+    hide_text_cursor();
     draw_result_box();
     draw_key_line(kResultKeyLine);
     compute();
-    return wait_on_result();
+    return wait_on_result({.calculator_row = 3, .calculator_col = 30, .after_calculator = hide_text_cursor,
+                           .after_save = hide_text_cursor, .on_other_key = nullptr}) == ResultEnd::Redo;
   }
 
   void compute() const {
@@ -225,27 +207,6 @@ class CompareDataScreen {
     // Two deviations of 0 with fewer than 4 entries leave too few degrees of freedom for a
     // probability: the result box stays without lines.
     if (const auto p = stats::t_distribution(*t.t, n1, n2)) probability_lines(*t.t, *p);
-  }
-
-  static bool wait_on_result() {
-    for (;;) {
-      switch (get_key()) {
-        case key::kF10: return true;
-        case key::kEsc: return false;
-        case key::kF3:
-          set_numlock(true);
-          if (entry_hooks().calculator) entry_hooks().calculator(3, 30);
-          set_numlock(false);
-          hide_cursor();
-          break;
-        case key::kF9:
-          sound_tone(360, 3);
-          if (entry_hooks().save_screen) entry_hooks().save_screen();
-          hide_cursor();
-          break;
-        default: break;
-      }
-    }
   }
 
   std::array<std::string, kWindows> texts_;

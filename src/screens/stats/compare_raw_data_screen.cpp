@@ -6,25 +6,28 @@
 
 #include "engines/stats/sample_stats.h"
 #include "engines/stats/t_test.h"
+#include "forms/frame.h"
+#include "forms/result_screen.h"
 #include "screens/stats/comparison_parts.h"
+#include "screens/stats/number_window.h"
 #include "screens/stats/raw_entry_grid.h"
 #include "screens/stats/stats_screens.h"
-#include "shell/entry.h"
-#include "shell/numbers.h"
-#include "shell/settings.h"
+#include "toolkit/cp437_literal.h"
 #include "toolkit/keyboard.h"
+#include "toolkit/numbers.h"
 #include "toolkit/screen.h"
+#include "toolkit/settings.h"
 
 namespace travo {
 namespace {
 
-const std::string_view kResultKeyLine =
+constexpr std::string_view kResultKeyLine =
     " F3 = Calculator                  F9 = Save Screen                   F10 = Redo ";
 
 struct Sample {
   int n = 0;
   float mean = 0.0f;
-  float variance = 0.0f;
+  float variance = 0.0f;  // sample variance, divisor n - 1
   float sd = 0.0f;
 };
 
@@ -37,59 +40,39 @@ std::optional<Sample> enter_sample(std::string_view title) {
   return Sample{int(entries->size()), stats->mean, stats->sv, float(std::sqrt(double(stats->sv)))};
 }
 
-void hide_cursor() {
-  locate(1, 1);
-  show_cursor(false);
-}
-
 void show_figure(float value, std::string_view picture, int row, int col) {
   print_number_at(number_to_text(value), picture, kKeepAttr, kKeepAttr, row, col);
 }
 
-// One case's box: (3, left) to (13, left + 26), the figures from column left + 2.
+// One case's box from column left, the figures from column left + 2.
 void draw_case(const Sample& sample, std::string_view title, int left) {
   const int screen = settings().screen;
   draw_box(3, left, 13, left + 26, kSingleBox, screen);
-  fill_area(4, left + 1, 12, left + 25, screen, 177);
+  fill_area(4, left + 1, 12, left + 25, screen, 177);  // ▒
   print_at(title, 3, left + 8, screen);
   const int col = left + 2;
-  show_figure(sample.mean, " Mean      \xB1#####.### ", 5, col);
-  print_at(" Var. (s\xFD) \xB1", 7, col, screen);
+  show_figure(sample.mean, " Mean      ▒#####.### "_cp, 5, col);
+  print_at(" Var. (s²) ▒"_cp, 7, col, screen);
   show_figure(sample.variance, "#####.### ", 7, col + 12);
-  print_at(" S.D. (s)  \xB1", 9, col, screen);
+  print_at(" S.D. (s)  ▒"_cp, 9, col, screen);
   show_figure(sample.sd, "#####.### ", 9, col + 12);
-  show_figure(float(sample.n), " Entries   \xB1   ##     ", 11, col);
+  show_figure(float(sample.n), " Entries   ▒   ##     "_cp, 11, col);
 }
 
 void draw_result(const Sample& one, const Sample& two) {
   draw_standard_frame();
-  draw_case(one, "\xB4 Case #1 \xC3", 6);
-  draw_case(two, "\xB4 Case #2 \xC3", 49);
+  draw_case(one, "┤ Case #1 ├"_cp, 6);
+  draw_case(two, "┤ Case #2 ├"_cp, 49);
   draw_result_box();
   draw_key_line(kResultKeyLine);
+  hide_text_cursor();
 }
 
-enum class End { Redo, Leave };
-
-End wait_on_result() {
-  for (;;) {
-    switch (get_key()) {
-      case key::kF10: return End::Redo;
-      case key::kEsc: return End::Leave;
-      case key::kF3:
-        set_numlock(true);
-        if (entry_hooks().calculator) entry_hooks().calculator(3, 30);
-        set_numlock(false);
-        hide_cursor();
-        break;
-      case key::kF9:
-        sound_tone(360, 3);
-        if (entry_hooks().save_screen) entry_hooks().save_screen();
-        hide_cursor();
-        break;
-      default: break;
-    }
-  }
+void refuse_too_many_entries() {
+  show_too_many_entries();
+  sound_tone(440, 3);
+  sound_tone(360, 5);
+  pause_ticks(40);
 }
 
 }  // namespace
@@ -101,20 +84,20 @@ void compare_raw_data_screen() {
     const auto two = enter_sample(kCase2EntryTitle);
     if (!two) return;
     if (one->n + two->n > kMaxTotalEntries) {
-      show_too_many_entries();
-      sound_tone(440, 3);
-      sound_tone(360, 5);
-      pause_ticks(40);
+      refuse_too_many_entries();
       continue;
     }
-    // Both counts are at least 3, so the t value is never refused.
-    const auto t = stats::t_statistic(one->n, two->n, one->mean, two->mean, one->variance, two->variance);
     draw_result(*one, *two);
-    hide_cursor();
+    // Both counts are at least 3: the t value is never refused, nor the probability.
+    const auto t = stats::t_statistic(one->n, two->n, one->mean, two->mean, one->variance, two->variance);
     if (t.t) {
       if (const auto p = stats::t_distribution(*t.t, one->n, two->n)) probability_lines(*t.t, *p);
     }
-    if (wait_on_result() == End::Leave) return;
+    // The calculator and the capture leave the screen as it is, result lines included.
+    const ResultEnd end = wait_on_result({.calculator_row = 3, .calculator_col = 30,
+                                          .after_calculator = hide_text_cursor, .after_save = hide_text_cursor,
+                                          .on_other_key = nullptr});
+    if (end == ResultEnd::Leave) return;
   }
 }
 

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "engines/stats/t_test.h"
-#include "shell/numbers.h"
-#include "shell/settings.h"
 #include "toolkit/keyboard.h"
+#include "toolkit/numbers.h"
 #include "toolkit/screen.h"
+#include "toolkit/settings.h"
 
 namespace travo {
 
@@ -39,7 +39,7 @@ void show_t_refusal() {
 void draw_result_box() {
   const int screen = settings().screen;
   draw_box(16, 5, 22, 76, kSingleBox, screen);
-  fill_area(17, 6, 21, 75, screen, 178);
+  fill_area(17, 6, 21, 75, screen, 178);  // ▓
 }
 
 }  // namespace travo

@@ -1,10 +1,12 @@
 #include "screens/stats/raw_entry_grid.h"
 
-#include "shell/entry.h"
-#include "shell/numbers.h"
-#include "shell/settings.h"
-#include "toolkit/keyboard.h"
+#include "forms/frame.h"
+#include "forms/standard_keys.h"
+#include "screens/stats/number_window.h"
+#include "toolkit/cp437_literal.h"
+#include "toolkit/numbers.h"
 #include "toolkit/screen.h"
+#include "toolkit/settings.h"
 
 namespace travo {
 namespace {
@@ -17,7 +19,7 @@ constexpr int kFirstCol = 4;
 constexpr int kLastCol = 61;
 constexpr int kLineWidth = 16;  // label, gap and window
 
-const std::string_view kKeyLine =
+constexpr std::string_view kKeyLine =
     " F1=Help  F3=Calc'r  F5=Process  F7=Ins Line  F8=Del Line  F9=Sv Scrn  F10=Redo ";
 
 int entry_row(int k) { return (k - 1) % kRowsPerColumn + kFirstRow; }
@@ -27,19 +29,7 @@ int entry_col(int k) { return (k - 1) / kRowsPerColumn * kColumnStep + kFirstCol
 std::string line_label(int k) {
   std::string number = number_to_text(float(k));
   if (number.size() < 3) number.insert(0, 3 - number.size(), ' ');
-  return number + "\xFE>";
-}
-
-// Blanks in front up to the window's width.
-std::string right_aligned(std::string text) {
-  if (text.size() < std::size_t(RawEntryGrid::kWindowWidth))
-    text.insert(0, std::size_t(RawEntryGrid::kWindowWidth) - text.size(), ' ');
-  return text;
-}
-
-void hide_cursor() {
-  locate(1, 1);
-  show_cursor(false);
+  return number + std::string("■>"_cp);
 }
 
 void refuse() { sound_tone(440, 4); }
@@ -84,12 +74,12 @@ void RawEntryGrid::start() {
   col_ = kFirstCol;
   const int screen = settings().screen;
   clear_screen();
-  fill_area(2, 2, 23, 79, screen, 176);
+  fill_area(2, 2, 23, 79, screen, 176);  // ░
   draw_box(1, 1, 24, 80, kSingleBox, screen);
-  print_at("\xB4 <Esc = Main Menu> \xC3", 1, 30, screen);
+  print_at("┤ <Esc = Main Menu> ├"_cp, 1, 30, screen);
   print_at(title_, 2, 32, screen);
   draw_key_line(kKeyLine);
-  hide_cursor();
+  hide_text_cursor();
 }
 
 int RawEntryGrid::index() const { return col_ / kColumnStep * kRowsPerColumn + row_ - 2; }
@@ -113,25 +103,16 @@ RawEntryGrid::Next RawEntryGrid::visit() {
 }
 
 RawEntryGrid::Next RawEntryGrid::edit() {
-  int length = 0;
-  int key = kEditFresh;
-  for (;;) {
-    cur_ = right_aligned(cur_);
-    key = kEditFresh;
-    edit_field(cur_, length, key, true, false, settings().screen, settings().screen, row_, col_ + 6);
-    hide_cursor();
-    if (length < kWindowWidth) break;
-    // A number has at most 9 characters: the tenth is cut until the last column stays blank.
-    cur_.resize(std::size_t(kWindowWidth - 1));
-    refuse();
-  }
+  const WindowEdit edit = edit_number_window(cur_, row_, col_ + 6);
+  KeyCode key = edit.key;
   switch (standard_key(key, StandardKeys{help_, 3, 56, RedoQuestion{}})) {
     case StandardOutcome::Leave: return Next::Leave;
     case StandardOutcome::Restart: return Next::Start;
-    case StandardOutcome::Resume: return Next::Edit;
+    case StandardOutcome::Resume:
+    case StandardOutcome::Calculated: return Next::Edit;
     case StandardOutcome::NotStandard: break;
   }
-  if (length == 0) {
+  if (edit.length == 0) {
     // A blank window ends the sample one line earlier and moves up, whatever key left it.
     --n_;
     blank_line(n_ + 1);
@@ -140,7 +121,7 @@ RawEntryGrid::Next RawEntryGrid::edit() {
   return dispatch(key);
 }
 
-RawEntryGrid::Next RawEntryGrid::dispatch(int code) {
+RawEntryGrid::Next RawEntryGrid::dispatch(KeyCode code) {
   switch (code) {
     case key::kEnter:
     case key::kDown:

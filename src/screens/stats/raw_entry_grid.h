@@ -6,13 +6,15 @@
 #include <string_view>
 #include <vector>
 
-#include "help/help_topic.h"
+#include "toolkit/cp437_literal.h"
+#include "toolkit/help_topic.h"
+#include "toolkit/keyboard.h"
 
 namespace travo {
 
-inline constexpr std::string_view kDataEntryTitle = "\xB3  Data  Entry  \xB3";
-inline constexpr std::string_view kCase1EntryTitle = "\xB3 Case #1 Entry \xB3";
-inline constexpr std::string_view kCase2EntryTitle = "\xB3 Case #2 Entry \xB3";
+inline constexpr std::string_view kDataEntryTitle = "│  Data  Entry  │"_cp;
+inline constexpr std::string_view kCase1EntryTitle = "│ Case #1 Entry │"_cp;
+inline constexpr std::string_view kCase2EntryTitle = "│ Case #2 Entry │"_cp;
 
 // The window texts of the entries that make up the sample, entry 1 first (at least 3).
 using RawEntries = std::vector<std::string>;
@@ -23,7 +25,6 @@ std::vector<float> sample_values(const RawEntries& entries);
 class RawEntryGrid {
  public:
   static constexpr int kMaxEntries = 80;
-  static constexpr int kWindowWidth = 10;
 
   RawEntryGrid(std::string_view title, HelpTopic help);
 
@@ -36,7 +37,7 @@ class RawEntryGrid {
   void start();
   Next visit();
   Next edit();
-  Next dispatch(int key);
+  Next dispatch(KeyCode key);
   Next process();
   Next insert_line();
   Next delete_line();

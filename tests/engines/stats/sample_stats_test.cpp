@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/numbers.h"
+#include "toolkit/numbers.h"
 
 namespace travo::stats {
 namespace {

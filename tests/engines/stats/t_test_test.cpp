@@ -9,7 +9,7 @@
 #include <string>
 
 #include "engines/stats/sample_stats.h"
-#include "shell/numbers.h"
+#include "toolkit/numbers.h"
 
 namespace travo::stats {
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "screens/stats/stats_runs.h"
-#include "support/travo_process.h"
+#include "support/screen_test.h"
 
 namespace travo {
 namespace {
@@ -17,7 +17,7 @@ using stats_test::kScreen;
 using test::repeat;
 using test::RunResult;
 
-RunResult run(const std::string& keys) { return test::run_travo(keys); }
+using test::run;
 
 struct Case {
   std::string mean, sd, entries;
@@ -136,16 +136,16 @@ TEST(CompareData, MoreThanSeventyEntriesGiveNoResult) {
 }
 
 TEST(CompareData, CountsBelowThreeAreRefused) {
-  const auto r = stats_test::run_framed(processed({"2950", "5", "2"}, {"2940", "6", "10"}));
-  EXPECT_EQ(r.dump().text(12, 17, 47), "╔" + repeat("═", 45) + "╗");
-  EXPECT_EQ(r.dump().text(13, 17, 47), "║ Both entries must have values of at least 3 ║");
-  EXPECT_EQ(r.dump().text(14, 17, 47), "╚" + repeat("═", 45) + "╝");
-  EXPECT_EQ(r.dump().attr(13, 18), 0x4E);
-  EXPECT_EQ(r.dump().attr(12, 17), 0x4E);
-  EXPECT_EQ(probability_row(r.result), kNoLine);
-  EXPECT_EQ(confidence_row(r.result), kNoLine);
+  const auto r = run(processed({"2950", "5", "2"}, {"2940", "6", "10"}));
+  EXPECT_EQ(r.dump.text(12, 17, 47), "╔" + repeat("═", 45) + "╗");
+  EXPECT_EQ(r.dump.text(13, 17, 47), "║ Both entries must have values of at least 3 ║");
+  EXPECT_EQ(r.dump.text(14, 17, 47), "╚" + repeat("═", 45) + "╝");
+  EXPECT_EQ(r.dump.attr(13, 18), 0x4E);
+  EXPECT_EQ(r.dump.attr(12, 17), 0x4E);
+  EXPECT_EQ(probability_row(r), kNoLine);
+  EXPECT_EQ(confidence_row(r), kNoLine);
   // It was on the screen during its pause too.
-  EXPECT_TRUE(r.showed(13, 17, "║ Both entries must have values of at least 3 ║"));
+  EXPECT_TRUE(stats_test::showed(r, 13, 17, "║ Both entries must have values of at least 3 ║"));
 }
 
 // Two deviations of 0 with fewer than 4 entries leave no degree of freedom for a probability.
@@ -195,25 +195,23 @@ TEST(CompareData, ABlankWindowMovesUpAndLowersTheCount) {
   EXPECT_EQ(r.dump.cursor_row, 10);
   // A window emptied on the way back lowers the count below six again: F5 is refused.
   const std::string all = kOpenCompareData + "2950{Enter}10{Enter}10{Enter}2940{Enter}12{Enter}10{Enter}";
-  const auto incomplete = stats_test::run_framed(all + "{Up}{Alt+C}{Enter}{F5}");
-  EXPECT_TRUE(incomplete.showed(18, 13, "║ This program requires that all entries be completed ║"));
+  const auto incomplete = run(all + "{Up}{Alt+C}{Enter}{F5}");
+  EXPECT_TRUE(stats_test::showed(incomplete, 18, 13, "║ This program requires that all entries be completed ║"));
 }
 
 TEST(CompareData, IncompleteEntriesAreShownThenShadedOver) {
-  const auto r = stats_test::run_framed(kOpenCompareData + "2950{Enter}10{F5}");
-  EXPECT_TRUE(r.showed(17, 13, "╔" + repeat("═", 53) + "╗"));
-  EXPECT_TRUE(r.showed(18, 13, "║ This program requires that all entries be completed ║"));
-  EXPECT_TRUE(r.showed(19, 13, "╚" + repeat("═", 53) + "╝"));
-  bool coloured = false;
-  for (const auto& frame : r.frames) coloured = coloured || frame.attr(18, 14) == kMessageBox;
-  EXPECT_TRUE(coloured);
-  EXPECT_EQ(r.dump().text(17, 13, 55), repeat("░", 55));
-  EXPECT_EQ(r.dump().text(18, 13, 55), repeat("░", 55));
-  EXPECT_EQ(r.dump().attr(18, 13), kScreen);
+  const auto r = run(kOpenCompareData + "2950{Enter}10{F5}");
+  EXPECT_TRUE(stats_test::showed(r, 17, 13, "╔" + repeat("═", 53) + "╗"));
+  EXPECT_TRUE(stats_test::showed(r, 18, 13, "║ This program requires that all entries be completed ║"));
+  EXPECT_TRUE(stats_test::showed(r, 19, 13, "╚" + repeat("═", 53) + "╝"));
+  EXPECT_TRUE(stats_test::showed_attr(r, 18, 14, kMessageBox));
+  EXPECT_EQ(r.dump.text(17, 13, 55), repeat("░", 55));
+  EXPECT_EQ(r.dump.text(18, 13, 55), repeat("░", 55));
+  EXPECT_EQ(r.dump.attr(18, 13), kScreen);
   // Editing goes on in the same window with its text.
-  EXPECT_EQ(r.dump().cursor_row, 12);
-  EXPECT_EQ(r.dump().text(12, 24, 10), "10        ");
-  EXPECT_EQ(r.dump().row(25), kEntryKeyLine);
+  EXPECT_EQ(r.dump.cursor_row, 12);
+  EXPECT_EQ(r.dump.text(12, 24, 10), "10        ");
+  EXPECT_EQ(r.dump.row(25), kEntryKeyLine);
 }
 
 TEST(CompareData, TheTenthCharacterIsCut) {

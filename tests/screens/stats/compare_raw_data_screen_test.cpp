@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "screens/stats/stats_runs.h"
-#include "support/travo_process.h"
+#include "support/screen_test.h"
 
 namespace travo {
 namespace {
@@ -17,7 +17,7 @@ using stats_test::kOpenCompareRawData;
 using test::repeat;
 using test::RunResult;
 
-RunResult run(const std::string& keys) { return test::run_travo(keys); }
+using test::run;
 
 // One sample typed into its grid, the last value ended with F5.
 std::string sample(const std::vector<std::string>& values) {
@@ -81,22 +81,20 @@ TEST(CompareRawData, SeventyEntriesAtMost) {
   EXPECT_EQ(accepted.dump.text(11, 8, 22), " Entries   ▒   35     ");
   EXPECT_EQ(accepted.dump.text(18, 9, 31), " The probability is  50.0% that");
 
-  const auto refused = stats_test::run_framed(kOpenCompareRawData + counted_sample(35) + counted_sample(36));
-  EXPECT_TRUE(refused.showed(12, 21, "┌" + repeat("─", 37) + "┐"));
-  EXPECT_TRUE(refused.showed(13, 21, "│ Total ` Entries ' may not exceed 70 │"));
-  EXPECT_TRUE(refused.showed(14, 21, "└" + repeat("─", 37) + "┘"));
-  bool coloured = false;
-  for (const auto& frame : refused.frames) coloured = coloured || frame.attr(13, 22) == kMessageBox;
-  EXPECT_TRUE(coloured);
-  const auto tones = test::tone_frequencies(refused.result.tones);
+  const auto refused = run(kOpenCompareRawData + counted_sample(35) + counted_sample(36));
+  EXPECT_TRUE(stats_test::showed(refused, 12, 21, "┌" + repeat("─", 37) + "┐"));
+  EXPECT_TRUE(stats_test::showed(refused, 13, 21, "│ Total ` Entries ' may not exceed 70 │"));
+  EXPECT_TRUE(stats_test::showed(refused, 14, 21, "└" + repeat("─", 37) + "┘"));
+  EXPECT_TRUE(stats_test::showed_attr(refused, 13, 22, kMessageBox));
+  const auto tones = test::tone_frequencies(refused.tones);
   ASSERT_GE(tones.size(), 2u);
   EXPECT_EQ(tones[tones.size() - 2], 440);
   EXPECT_EQ(tones.back(), 360);
   // Both samples are typed again, from an empty first grid.
-  EXPECT_EQ(refused.dump().text(2, 32, 17), "│ Case #1 Entry │");
-  EXPECT_EQ(refused.dump().text(3, 4, 16), "  1■>░          ");
-  EXPECT_EQ(refused.dump().text(4, 4, 16), repeat("░", 16));
-  EXPECT_EQ(refused.dump().row(25), kGridKeyLine);
+  EXPECT_EQ(refused.dump.text(2, 32, 17), "│ Case #1 Entry │");
+  EXPECT_EQ(refused.dump.text(3, 4, 16), "  1■>░          ");
+  EXPECT_EQ(refused.dump.text(4, 4, 16), repeat("░", 16));
+  EXPECT_EQ(refused.dump.row(25), kGridKeyLine);
 }
 
 TEST(CompareRawData, ReturnFromTheSecondGridDropsTheFirstSample) {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "screens/stats/stats_runs.h"
-#include "support/travo_process.h"
+#include "support/screen_test.h"
 
 namespace travo {
 namespace {
@@ -16,7 +16,7 @@ using stats_test::kScreen;
 using test::repeat;
 using test::RunResult;
 
-RunResult run(const std::string& keys) { return test::run_travo(keys); }
+using test::run;
 
 // The sample typed into the grid, the last value ended with F5.
 std::string processed(const std::vector<std::string>& values) {
@@ -33,7 +33,7 @@ struct Shown {
 void expect_shown(const RunResult& r, const std::vector<Shown>& cells) {
   for (const Shown& s : cells) {
     SCOPED_TRACE("row " + std::to_string(s.row) + " column " + std::to_string(s.col));
-    EXPECT_EQ(r.dump.text(s.row, s.col, stats_test::FramedRun::characters(s.text)), s.text);
+    EXPECT_EQ(r.dump.text(s.row, s.col, int(test::utf8_length(s.text))), s.text);
   }
 }
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "screens/stats/stats_runs.h"
-#include "support/travo_process.h"
+#include "support/screen_test.h"
 
 namespace travo {
 namespace {
@@ -19,7 +19,7 @@ using stats_test::kScreen;
 using test::repeat;
 using test::RunResult;
 
-RunResult run(const std::string& keys) { return test::run_travo(keys); }
+using test::run;
 
 const std::string kShadedLine = repeat("░", 16);
 const std::string kKeyLine =
@@ -237,18 +237,16 @@ TEST(RawEntryGrid, TheTenthCharacterIsCut) {
 }
 
 TEST(RawEntryGrid, TooFewEntriesStartAnEmptyGrid) {
-  const auto r = stats_test::run_framed(kOpenFunctions + "1{Enter}2{F5}");
-  EXPECT_TRUE(r.showed(9, 18, "╔" + repeat("═", 42) + "╗"));
-  EXPECT_TRUE(r.showed(10, 18, "║ This program requires at least 3 entries ║"));
-  EXPECT_TRUE(r.showed(11, 18, "╚" + repeat("═", 42) + "╝"));
-  bool coloured = false;
-  for (const auto& frame : r.frames) coloured = coloured || frame.attr(10, 19) == stats_test::kMessageBox;
-  EXPECT_TRUE(coloured);
-  EXPECT_EQ(r.dump().text(10, 18, 44), repeat("░", 44));
-  EXPECT_EQ(r.dump().text(3, 4, 16), "  1■>░          ");
-  EXPECT_EQ(r.dump().text(4, 4, 16), kShadedLine);
-  EXPECT_EQ(r.dump().cursor_row, 3);
-  EXPECT_EQ(r.result.tones.find(" on "), std::string::npos);
+  const auto r = run(kOpenFunctions + "1{Enter}2{F5}");
+  EXPECT_TRUE(stats_test::showed(r, 9, 18, "╔" + repeat("═", 42) + "╗"));
+  EXPECT_TRUE(stats_test::showed(r, 10, 18, "║ This program requires at least 3 entries ║"));
+  EXPECT_TRUE(stats_test::showed(r, 11, 18, "╚" + repeat("═", 42) + "╝"));
+  EXPECT_TRUE(stats_test::showed_attr(r, 10, 19, stats_test::kMessageBox));
+  EXPECT_EQ(r.dump.text(10, 18, 44), repeat("░", 44));
+  EXPECT_EQ(r.dump.text(3, 4, 16), "  1■>░          ");
+  EXPECT_EQ(r.dump.text(4, 4, 16), kShadedLine);
+  EXPECT_EQ(r.dump.cursor_row, 3);
+  EXPECT_EQ(r.tones.find(" on "), std::string::npos);
 }
 
 TEST(RawEntryGrid, KeysWithoutMeaningBeep) {

@@ -1,0 +1,88 @@
+#include "engines/ballistics/coefficients.h"
+
+#include <cmath>
+
+namespace travo::ballistics {
+namespace {
+
+constexpr float kZone1Slope = 0.453f;
+constexpr float kZone1Offset = -382.0f;
+constexpr auto kZone2Coefficient = static_cast<float>(23385.0 / 1e22);
+constexpr auto kZone3Coefficient = static_cast<float>(59939.0 / 1e12);
+constexpr auto kZone4Coefficient = static_cast<float>(74422.0 / 1e8);
+constexpr float kZone2Exponent = 4.45f;
+constexpr float kZone4Exponent = 0.4f;
+
+constexpr float kZone1Bottom = 1200.0f;
+constexpr float kZone2Bottom = 1040.0f;
+constexpr float kZone3Bottom = 840.0f;
+
+constexpr float kFeetPerYard = 3.0f;
+constexpr float kShapeConstant = 6.04743f;
+constexpr float kGrainsPerPound = 7000.0f;
+
+double pow_d(float base, float exponent) {
+  return std::pow(double(base), double(exponent));
+}
+
+float zone1_distance(float top, float bottom) {
+  const double a = kZone1Slope;
+  const double b = kZone1Offset;
+  return static_cast<float>(((double(top) - bottom) - (b / a) * std::log((a * top + b) /
+                                                                          (a * bottom + b))) /
+                            a);
+}
+
+}  // namespace
+
+// Each zone from the starting one down is covered from its top (vi, or the zone's upper bound)
+// to vf or the zone's bottom, whichever comes first.
+float standard_distance(float vi, float vf) {
+  float sum = 0.0f;
+  float top = vi;
+  if (vi > kZone1Bottom) {
+    const float bottom = vf > kZone1Bottom ? vf : kZone1Bottom;
+    sum = zone1_distance(vi, bottom);
+    if (vf > kZone1Bottom) return sum;
+    top = kZone1Bottom;
+  }
+  if (top > kZone2Bottom) {
+    const float bottom = vf > kZone2Bottom ? vf : kZone2Bottom;
+    sum = static_cast<float>(double(sum) +
+                             (pow_d(bottom, -kZone2Exponent) - pow_d(top, -kZone2Exponent)) /
+                                 (double(kZone2Exponent) * kZone2Coefficient));
+    if (vf > kZone2Bottom) return sum;
+    top = kZone2Bottom;
+  }
+  if (top > kZone3Bottom) {
+    const float bottom = vf > kZone3Bottom ? vf : kZone3Bottom;
+    sum = static_cast<float>(double(sum) + (1.0 / bottom - 1.0 / top) / (1.0 * kZone3Coefficient));
+    if (vf > kZone3Bottom) return sum;
+    top = kZone3Bottom;
+  }
+  return static_cast<float>(double(sum) +
+                            (pow_d(vf, kZone4Exponent) - pow_d(top, kZone4Exponent)) /
+                                (-double(kZone4Exponent) * kZone4Coefficient));
+}
+
+float bc_from_velocity_drop(float vi, float vf, float distance_yd) {
+  const float distance = standard_distance(vi, vf);
+  return static_cast<float>(double(kFeetPerYard) * distance_yd / distance);
+}
+
+float bc_from_comparison(float w1, float d1, float bc1, float w2, float d2, float f) {
+  return static_cast<float>(double(d1) * d1 / (double(d2) * d2 * w1) * f * w2 * bc1);
+}
+
+float form_factor(float d, float L, float t) {
+  const double tip_ratio = double(t) / d;
+  return static_cast<float>(double(kShapeConstant) / (4.0 * L * L + double(d) * d) * L * d +
+                            tip_ratio * tip_ratio);
+}
+
+float bc_from_shape(float w, float d, float L, float t, float m) {
+  const float shape = form_factor(d, L, t);
+  return static_cast<float>(double(w) / (double(d) * d * shape * kGrainsPerPound) * m);
+}
+
+}  // namespace travo::ballistics

@@ -1,0 +1,158 @@
+#include "forms/form.h"
+
+#include <algorithm>
+
+#include "forms/frame.h"
+#include "toolkit/keyboard.h"
+#include "toolkit/numbers.h"
+#include "toolkit/settings.h"
+
+namespace travo {
+
+void Form::run() {
+  if (!begin()) return;
+  bool pass = true;
+  for (;;) {
+    if (pass) before_edit();
+    pass = true;
+    show_marker();
+    KeyCode key = platform::kNoKey;
+    edit_current(key);
+    switch (standard_key(key, spec_.keys)) {
+      case StandardOutcome::Leave: return;
+      case StandardOutcome::Restart:
+        if (!begin()) return;
+        continue;
+      case StandardOutcome::Resume: pass = false; continue;
+      case StandardOutcome::Calculated: continue;
+      case StandardOutcome::NotStandard: break;
+    }
+    switch (on_key(key, window_)) {
+      case KeyResult::Leave: return;
+      case KeyResult::Restart:
+        if (!begin()) return;
+        break;
+      case KeyResult::Beep:
+        sound_tone(440, 4);
+        pass = false;
+        break;
+      case KeyResult::Again: pass = false; break;
+      case KeyResult::Handled: break;
+    }
+  }
+}
+
+bool Form::begin() {
+  for (;;) {
+    texts_.clear();
+    for (const FieldSpec& f : spec_.fields) texts_.push_back(f.default_text);
+    current_ = 0;
+    reset();
+    draw();
+    switch (start()) {
+      case KeyResult::Leave: return false;
+      case KeyResult::Restart: continue;
+      default: go_to(current_); return true;
+    }
+  }
+}
+
+void Form::draw() {
+  draw_standard_frame();
+  layout();
+  for (int i = 0; i < field_count(); ++i) {
+    const FieldSpec& f = field(i);
+    if (!f.label.empty() && spec_.label_col > 0) print_at(f.label, f.row, spec_.label_col, kKeepAttr);
+    const std::string_view unit_label = f.unit ? unit(i).label : f.unit_text;
+    if (!unit_label.empty() && spec_.unit_col > 0) print_at(unit_label, f.row, spec_.unit_col, kKeepAttr);
+    if (spec_.draw_windows) draw_window(i);
+  }
+  draw_key_line(spec_.key_line);
+}
+
+void Form::draw_window(int index) { print_at(padded(text(index), field(index).width), field(index).row, field(index).col, settings().screen); }
+
+void Form::edit_current(KeyCode& key) {
+  const FieldSpec& f = field(current_);
+  std::string shown = padded(window_, f.width);
+  int length = 0;
+  int exit_key = kEditFresh;
+  edit_field(shown, length, exit_key, f.chars, f.upper, settings().screen, settings().screen, f.row, f.col);
+  window_ = trimmed_right(shown);
+  key = exit_key;
+}
+
+void Form::show_marker() {
+  print_at(spec_.marker.text, field(current_).row, marker_col(current_), spec_.marker.attr);
+}
+
+int Form::marker_col(int index) const {
+  return spec_.marker.col != 0 ? spec_.marker.col : field(index).col - spec_.marker.offset;
+}
+
+void Form::erase_marker(int count) {
+  print_at(shade(count), field(current_).row, marker_col(current_), spec_.marker.erase_attr);
+}
+
+void Form::go_to(int index) {
+  current_ = index;
+  window_ = text(index);
+}
+
+float Form::value(int index) const { return static_cast<float>(text_to_number(text(index))); }
+
+Unit Form::unit(int index) const {
+  const FieldSpec& f = field(index);
+  return f.unit ? unit_of(*f.unit, settings()) : Unit{f.unit_text};
+}
+
+float Form::us_value(int index) const { return unit(index).to_us(value(index)); }
+
+bool Form::is_in(KeyCode key, const std::vector<KeyCode>& keys) const {
+  return std::find(keys.begin(), keys.end(), key) != keys.end();
+}
+
+Form::KeyResult Form::navigate(KeyCode key, const std::string& edited) {
+  if (edited.empty() && !is_in(key, spec_.blank_exempt)) return move_back(edited);
+  if (is_in(key, spec_.forward_keys)) return move_forward(edited);
+  if (is_in(key, spec_.back_keys)) return move_back(edited);
+  return KeyResult::Beep;
+}
+
+Form::KeyResult Form::move_forward(const std::string& edited) {
+  if (!accept_forward(edited)) return KeyResult::Again;
+  store(edited);
+  if (!field(current_).zero_allowed && value(current_) == 0) {
+    refuse_zero();
+    return KeyResult::Handled;
+  }
+  erase_marker(spec_.marker.erase_forward);
+  const int last = field_count() - 1;
+  if (current_ < last) {
+    go_to(current_ + 1);
+    return KeyResult::Handled;
+  }
+  if (spec_.wrap) {
+    go_to(0);
+    return KeyResult::Handled;
+  }
+  go_to(last);
+  return after_last_field();
+}
+
+Form::KeyResult Form::move_back(const std::string& edited) {
+  store(edited);
+  erase_marker(spec_.marker.erase_back);
+  if (current_ > 0) {
+    go_to(current_ - 1);
+    return KeyResult::Handled;
+  }
+  if (spec_.wrap) {
+    go_to(field_count() - 1);
+    return KeyResult::Handled;
+  }
+  go_to(0);
+  return before_first_field();
+}
+
+}  // namespace travo

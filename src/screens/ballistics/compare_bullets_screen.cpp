@@ -1,0 +1,111 @@
+// "Compare Bullets": a new bullet's ballistic coefficient from that of a bullet of similar shape,
+// by the ratio of their sectional densities, with an allowance when only one has a boat tail.
+#include <string>
+
+#include "engines/ballistics/coefficients.h"
+#include "forms/form.h"
+#include "forms/frame.h"
+#include "forms/question.h"
+#include "screens/ballistics/ballistics_screens.h"
+#include "toolkit/cp437_literal.h"
+#include "toolkit/settings.h"
+
+namespace travo {
+namespace {
+
+enum FieldIndex { kReferenceWeight, kReferenceDiameter, kReferenceCoefficient, kNewWeight, kNewDiameter };
+
+constexpr int kResultRow = 16;
+constexpr int kResultCol = 66;
+
+FormSpec compare_bullets_form() {
+  FormSpec form;
+  for (const auto& [row, col] : {std::pair{12, 26}, {14, 26}, {16, 26}, {12, 66}, {14, 66}})
+    form.fields.push_back({.row = row, .col = col, .width = 5});
+  form.marker = {.text = std::string("<■■>"_cp), .offset = 5, .erase_forward = 4, .erase_back = 10};
+  form.keys = {HelpTopic::CompareBullets, 3, 30, RedoQuestion{"Redo all entries? ", 31, 29, 23}};
+  form.key_line = common_key_line();
+  form.zero_notice = no_zeros_box(20, 20, 22, 60, 21, 32);
+  return form;
+}
+
+float comparison_factor(bool reference_boat_tail, bool new_boat_tail) {
+  if (reference_boat_tail == new_boat_tail) return 1.0f;
+  return new_boat_tail ? ballistics::boat_tail_factor : static_cast<float>(1.0 / ballistics::boat_tail_factor);
+}
+
+class CompareBulletsScreen final : public Form {
+ public:
+  CompareBulletsScreen() : Form(compare_bullets_form()) {}
+
+ private:
+  void layout() override {
+    const int screen = settings().screen;
+    draw_box(6, 4, 18, 37, kDoubleBox, screen);
+    draw_box(6, 44, 18, 77, kDoubleBox, screen);
+    print_at(" Knownst B.C. ", 7, 14, kKeepAttr);
+    print_at(" Unbeknownst B.C. ", 7, 52, kKeepAttr);
+    const std::string rule = divider("╠"_cp, 32, "╣"_cp);
+    const Unit weight = unit_of(Quantity::ComparedWeight, settings());
+    const Unit diameter = unit_of(Quantity::ComparedDiameter, settings());
+    for (const int col : {4, 44}) {
+      print_at(rule, 8, col, kKeepAttr);
+      print_at(" Boat Tail?   ", 10, col + 2, kKeepAttr);
+      print_at(" Weight       ", 12, col + 2, kKeepAttr);
+      print_at(" Diameter     ", 14, col + 2, kKeepAttr);
+      print_at(" Ball. Coeff. ", 16, col + 2, kKeepAttr);
+      print_at(weight.label, 12, col + 28, kKeepAttr);
+      print_at(diameter.label, 14, col + 28, kKeepAttr);
+    }
+  }
+
+  KeyResult start() override { return ask_questions(); }
+
+  // Both questions, each starting from No; sets the boat-tail factor once both are answered.
+  KeyResult ask_questions() {
+    const std::string prompt = std::string("<■■>░ "_cp);
+    bool answers[2] = {false, false};
+    for (int side = 0; side < 2; ++side) {
+      const int col = side == 0 ? 21 : 61;
+      switch (ask_boat_tail({prompt, 10, col, col + 7, col, 4}, spec().keys, false)) {
+        case BoatTailAnswer::Leave: return KeyResult::Leave;
+        case BoatTailAnswer::Restart: return KeyResult::Restart;
+        case BoatTailAnswer::Yes: answers[side] = true; break;
+        case BoatTailAnswer::No: break;
+      }
+    }
+    factor_ = comparison_factor(answers[0], answers[1]);
+    go_to(kReferenceWeight);
+    return KeyResult::Handled;
+  }
+
+  KeyResult before_first_field() override { return ask_questions(); }
+
+  KeyResult after_last_field() override {
+    // Up stores a field without the zero check; the two divisors must not be zero.
+    for (const int divisor : {kReferenceWeight, kNewDiameter}) {
+      if (value(divisor) == 0) {
+        refuse_zero();
+        go_to(divisor);
+        return KeyResult::Handled;
+      }
+    }
+    const float bc = ballistics::bc_from_comparison(value(kReferenceWeight), value(kReferenceDiameter),
+                                                    value(kReferenceCoefficient), value(kNewWeight),
+                                                    value(kNewDiameter), factor_);
+    show_number(bc, " #.### ", kResultRow, kResultCol, settings().message_box);
+    sound_result_tones();
+    return KeyResult::Handled;
+  }
+
+  float factor_ = 1.0f;
+};
+
+}  // namespace
+
+void compare_bullets_screen() {
+  CompareBulletsScreen screen;
+  screen.run();
+}
+
+}  // namespace travo

@@ -1,0 +1,77 @@
+// "Velocity Drop": the ballistic coefficient for standard air from two velocities measured a
+// known distance apart, under the atmospheric factor in force during the measurement.
+#include "engines/ballistics/coefficients.h"
+#include "forms/form.h"
+#include "forms/frame.h"
+#include "screens/ballistics/ballistics_screens.h"
+#include "toolkit/cp437_literal.h"
+#include "toolkit/keyboard.h"
+#include "toolkit/settings.h"
+
+namespace travo {
+namespace {
+
+enum FieldIndex { kFactor, kInitialVelocity, kFinalVelocity, kDistance };
+
+constexpr int kResultRow = 16;
+
+FormSpec velocity_drop_form() {
+  FormSpec form;
+  form.fields = {
+      {.row = 8, .col = 50, .label = " Atmospheric Correction "},
+      {.row = 10, .col = 50, .label = " Initial Velocity       ", .unit = Quantity::Velocity},
+      {.row = 12, .col = 50, .label = " Final Velocity         ", .unit = Quantity::Velocity},
+      {.row = 14, .col = 50, .label = " Distance               ", .unit = Quantity::DropDistance},
+  };
+  form.label_col = 19;
+  form.unit_col = 57;
+  form.marker = {.text = std::string("<■■■>"_cp), .col = 44};
+  form.keys = {HelpTopic::VelocityDrop, 3, 3, RedoQuestion{}};
+  form.key_line = common_key_line();
+  form.zero_notice = no_zeros_box(20, 24, 22, 56, 21, 32);
+  return form;
+}
+
+class VelocityDropScreen final : public Form {
+ public:
+  VelocityDropScreen() : Form(velocity_drop_form()) {}
+
+ private:
+  // The factor in force when the screen starts is the first entry's default.
+  void reset() override { text(kFactor) = factor_text(); }
+
+  void layout() override {
+    draw_box(6, 17, 18, 63, kDoubleBox, kKeepAttr);
+    print_at(" Ballistic Coefficient  ", kResultRow, 19, kKeepAttr);
+  }
+
+  KeyResult after_last_field() override {
+    // Up stores a field without the zero check; a zero factor must not reach the division.
+    const float factor = value(kFactor);
+    if (factor == 0) {
+      refuse_zero();
+      go_to(kFactor);
+      return KeyResult::Handled;
+    }
+    const float vi = us_value(kInitialVelocity);
+    const float vf = us_value(kFinalVelocity);
+    if (!(vf < vi)) {
+      show_boxed_notice(20, 16, 22, 64, " Final velocity cannot exceed initial velocity ", 21, 17);
+      return KeyResult::Restart;
+    }
+    const float distance = us_value(kDistance);
+    const auto bc = static_cast<float>(double(ballistics::bc_from_velocity_drop(vi, vf, distance)) / factor);
+    show_number(bc, "  #.### ", kResultRow, 49, settings().message_box);
+    sound_result_tones();
+    return KeyResult::Handled;
+  }
+};
+
+}  // namespace
+
+void velocity_drop_screen() {
+  VelocityDropScreen screen;
+  screen.run();
+}
+
+}  // namespace travo
