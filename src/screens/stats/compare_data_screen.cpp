@@ -38,6 +38,9 @@ long entry_count(const std::string& text) { return long(round_to_integer(text_to
 
 float entry_value(const std::string& text) { return float(text_to_number(text)); }
 
+// Its own loop rather than a form, like the raw entry grid: the windows keep their leading
+// blanks and cut a tenth character before any key is answered, and F5 depends on how far the
+// windows were reached.
 class CompareDataScreen {
  public:
   void run() {
