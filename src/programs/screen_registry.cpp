@@ -7,6 +7,7 @@
 #include "screens/capture/showscreen.h"
 #include "screens/help/show_help.h"
 #include "screens/settings/colour_screens.h"
+#include "screens/stats/stats_screens.h"
 #include "shell/menu_tree.h"
 #include "toolkit/settings.h"
 
@@ -36,6 +37,9 @@ void register_travo_screens() {
       {ScreenId::ScreensOverview, HelpTopic::ScreensOverview}, {ScreenId::ShellOverview, HelpTopic::ShellOverview},
   };
   for (const auto& [id, topic] : overviews) register_screen(id, [topic = topic] { show_help(topic); });
+  register_screen(ScreenId::Functions, functions_screen);
+  register_screen(ScreenId::CompareData, compare_data_screen);
+  register_screen(ScreenId::CompareRawData, compare_raw_data_screen);
 }
 
 }  // namespace travo
