@@ -12,6 +12,7 @@
 #include "shell/settings_store.h"
 #include "toolkit/keyboard.h"
 #include "toolkit/context.h"
+#include "toolkit/cp437_literal.h"
 #include "toolkit/screen.h"
 
 namespace travo {
@@ -81,8 +82,7 @@ std::string command_tail(int argc, char** argv) {
 ProgramState& program_state() { return context().part<ProgramState>(); }
 
 std::string main_key_line() {
-  return " [Alt]\xCD\x10Menu ON.  Space-Bar or arrow keys\xCD\x10"
-         "Change.  Highlight or Enter\xCD\x10Select. ";
+  return " [Alt]═►Menu ON.  Space-Bar or arrow keys═►Change.  Highlight or Enter═►Select. "_cp;
 }
 
 void draw_main_background() {
