@@ -1,5 +1,6 @@
 #pragma once
-// Ties the menu entries of TRAVO to the screens that this program links.
+// Ties the menu entries of TRAVO to the screens that this program links, and plugs the calculator,
+// the help pages and the screen capture into the keys of the entry screens.
 
 namespace travo {
 

@@ -4,12 +4,15 @@
 #include <cctype>
 
 #include "shell/actions.h"
+#include "forms/field_editor.h"
 #include "shell/lifecycle.h"
 #include "shell/menu.h"
+#include "shell/opening.h"
 #include "toolkit/settings.h"
 #include "shell/settings_store.h"
 #include "toolkit/keyboard.h"
 #include "toolkit/context.h"
+#include "toolkit/cp437_literal.h"
 #include "toolkit/screen.h"
 
 namespace travo {
@@ -79,8 +82,7 @@ std::string command_tail(int argc, char** argv) {
 ProgramState& program_state() { return context().part<ProgramState>(); }
 
 std::string main_key_line() {
-  return " [Alt]\xCD\x10Menu ON.  Space-Bar or arrow keys\xCD\x10"
-         "Change.  Highlight or Enter\xCD\x10Select. ";
+  return " [Alt]═►Menu ON.  Space-Bar or arrow keys═►Change.  Highlight or Enter═►Select. "_cp;
 }
 
 void draw_main_background() {
@@ -103,11 +105,11 @@ int run_travo(int argc, char** argv) {
   try {
     program_state().switches = read_switches(command_tail(argc, argv));
     startup_checks();
-    // The opening animation plays here when effects are on.
+    opening_animation();
     load_settings();
     set_border(settings().border);
     if (program_state().switches.builtin_colours) use_builtin_colours(settings());
-    // The opening screens show here when effects are on.
+    opening_screens();
     main_loop();
   } catch (...) {
     unrecoverable_error();

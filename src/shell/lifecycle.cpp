@@ -11,6 +11,7 @@
 
 #include "platform/terminal_restore.h"
 #include "shell/app.h"
+#include "shell/opening.h"
 #include "toolkit/settings.h"
 #include "shell/settings_store.h"
 #include "toolkit/system.h"
@@ -113,7 +114,7 @@ void dos_shell() {
 }
 
 void quit_program() {
-  // The closing sequence plays here when effects are on.
+  closing_sequence();
   exit_program();
 }
 

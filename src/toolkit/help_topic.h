@@ -1,5 +1,5 @@
 #pragma once
-// The help page each screen shows on F1.
+// The help pages: one for each entry screen's F1 and one for each menu's "Overview".
 
 namespace travo {
 

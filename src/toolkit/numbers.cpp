@@ -323,4 +323,14 @@ void print_number_at(std::string_view number_text, std::string_view picture, int
   print_at(cells, row, col + end - static_cast<int>(cells.size()), digit_attr);
 }
 
+std::string picture_text(std::string_view number_text, std::string_view picture) {
+  const std::optional<Picture> field = read_picture(picture);
+  if (!field) return {};
+  const std::string cells = format_field(read_number_text(number_text), *field);
+  std::string prefix(picture.substr(0, field->field_begin));
+  const std::size_t overflow = cells.size() - static_cast<std::size_t>(field->width());
+  prefix.resize(prefix.size() > overflow ? prefix.size() - overflow : 0);
+  return prefix + cells + std::string(picture.substr(field->field_end));
+}
+
 }  // namespace travo

@@ -27,4 +27,8 @@ double truncate(double x);
 void print_number_at(std::string_view number_text, std::string_view picture, int text_attr, int digit_attr,
                      int row, int col);
 
+// The text print_number_at writes for the picture; a number wider than the field runs on to the
+// left over the prefix and then lengthens the text. Empty when the picture has no field.
+std::string picture_text(std::string_view number_text, std::string_view picture);
+
 }  // namespace travo

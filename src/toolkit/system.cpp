@@ -479,27 +479,48 @@ void load_screen_image(std::string_view name, ScreenCells& cells) {
   for (std::size_t i = 0; i < cells.size(); ++i) cells[i] = {bytes[2 * i], bytes[2 * i + 1]};
 }
 
+PrinterTarget parse_printer_target(std::string_view setting) {
+  PrinterTarget target;
+  if (setting.empty()) return target;
+  if (setting.front() == '|') {
+    const std::string command = trim_text(setting.substr(1));
+    if (command.empty()) return target;
+    target.kind = PrinterTarget::Kind::Command;
+    target.name = command;
+    return target;
+  }
+  target.kind = PrinterTarget::Kind::File;
+  target.name = std::string(setting);
+  return target;
+}
+
+PrinterTarget printer_target(int printer) {
+  if (printer != 1) return {};
+  const char* setting = std::getenv("TRAVO_PRINTER");
+  return parse_printer_target(setting ? setting : "");
+}
+
 bool printer_ready(int printer) {
   begin();
-  if (printer < 1) {
-    fail(kErrDeviceUnavailable);
-    return false;
+  const PrinterTarget target = printer_target(printer);
+  switch (target.kind) {
+    case PrinterTarget::Kind::None:
+      fail(kErrDeviceUnavailable);
+      return false;
+    case PrinterTarget::Kind::Command:
+      return true;
+    case PrinterTarget::Kind::File: {
+      // Nothing is written: a blank and a backspace would stay in the file.
+      const int fd = ::open(target.name.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOCTTY | O_CLOEXEC, 0666);
+      if (fd < 0) {
+        fail(path_error(errno, target.name));
+        return false;
+      }
+      ::close(fd);
+      return true;
+    }
   }
-  const std::string device = "/dev/lp" + std::to_string(printer - 1);
-  const int fd = ::open(device.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  if (fd < 0) {
-    fail(kErrDeviceUnavailable);
-    return false;
-  }
-  // One attempt each: a full queue is a time-out (device fault), no paper is reported as ENOSPC.
-  for (const char c : {' ', '\b'}) {
-    if (::write(fd, &c, 1) == 1) continue;
-    const int e = errno;
-    fail(e == ENOSPC ? 27 : e == EAGAIN ? 25 : error_number_for(e));
-    break;
-  }
-  ::close(fd);
-  return context().error == 0;
+  return false;
 }
 
 int dos_version() {

@@ -118,12 +118,13 @@ TEST(PullDown, UpAndDownSkipSeparatorsAndWrap) {
 }
 
 TEST(PullDown, LettersPickTheNextActiveEntryAndActionsComeBackToIt) {
-  // Stats.: R chooses "Compare Raw Data", C the next C after the current entry ("Compare Data").
-  const auto raw = run("{Alt+S}R");
+  // Stats.: R chooses "Compare Raw Data", C the next C after the current entry ("Compare Data");
+  // each screen is left at once with Esc and Y.
+  const auto raw = run("{Alt+S}R{Esc}Y");
   EXPECT_EQ(raw.dump.text(5, 17, 17), " Compare Raw Data");
   EXPECT_EQ(raw.dump.attr(5, 17), 0x1F);
   EXPECT_EQ(raw.dump.attr(5, 26), 0x18);  // the R
-  const auto data = run("{Alt+S}C");
+  const auto data = run("{Alt+S}C{Esc}Y");
   EXPECT_EQ(data.dump.attr(4, 17), 0x1F);
   // Metric changes the units and the pull-down re-opens on Metric.
   const auto metric = run("{Alt+T}M");

@@ -86,6 +86,9 @@ TravoProcess::TravoProcess() {
   env_["TRAVO_DUMP"] = (dir_ / "dump.txt").string();
   env_["TRAVO_TONES"] = (dir_ / "tones.txt").string();
   env_["TRAVO_FRAMES"] = (dir_ / "frames.txt").string();
+  // Files the program writes (the settings, saved screens) stay in this run's own directory, not
+  // beside the program, where parallel runs would meet.
+  env_["TRAVO"] = dir_.string();
   env_["HOME"] = dir_.string();
   env_["XDG_CONFIG_HOME"] = (dir_ / ".config").string();
 }
@@ -109,10 +112,12 @@ RunResult TravoProcess::run(const std::string& keys, const std::vector<std::stri
   for (char** e = environ; *e; ++e) {
     const std::string entry = *e;
     const std::string name = entry.substr(0, entry.find('='));
-    if (!env_.count(name) && name != "TRAVO" && name != "TRAVO_KEYS_FILE" && name != "TRAVO_DISPLAY")
+    if (!env_.count(name) && !unset_.count(name) && name != "TRAVO" && name != "TRAVO_KEYS_FILE" &&
+        name != "TRAVO_DISPLAY")
       env_strings.push_back(entry);
   }
-  for (const auto& [name, value] : env_) env_strings.push_back(name + "=" + value);
+  for (const auto& [name, value] : env_)
+    if (!unset_.count(name)) env_strings.push_back(name + "=" + value);
   env_strings.push_back("TRAVO_KEYS=" + keys);
 
   const pid_t child = fork();
@@ -120,13 +125,13 @@ RunResult TravoProcess::run(const std::string& keys, const std::vector<std::stri
     if (chdir(dir_.c_str()) != 0) _exit(126);
     if (!freopen(errors.c_str(), "w", stderr)) _exit(126);
     if (!freopen("/dev/null", "r", stdin)) _exit(126);
-    std::vector<char*> argv{const_cast<char*>(TRAVO_BINARY)};
+    std::vector<char*> argv{program_.data()};
     for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
     std::vector<char*> envp;
     for (auto& e : env_strings) envp.push_back(e.data());
     envp.push_back(nullptr);
-    execve(TRAVO_BINARY, argv.data(), envp.data());
+    execve(program_.c_str(), argv.data(), envp.data());
     _exit(127);
   }
   int status = 0;

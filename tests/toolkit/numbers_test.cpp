@@ -306,5 +306,30 @@ TEST(NumberPicture, WithoutAFieldNothingIsWritten) {
   }
 }
 
+// The text form gives what print_number_at writes, for output that is not the screen.
+TEST(NumberPicture, PictureTextMatchesWhatTheScreenShows) {
+  struct Case {
+    std::string number, picture, text;
+  };
+  const std::vector<Case> cases = {
+      {" 12", "##########.##", "        12.00"},
+      {"-.5", " #.### ", "-0.500 "},                     // the sign over the prefix blank
+      {" 9.9996", " #.### ", "10.000 "},                 // the carry over the prefix blank
+      {" 123456", "###.#", "123456.0"},                  // wider than the field and its prefix
+      {" 30", "###########.## *", "         30.00 *"},  // a suffix
+      {" 1.5", "Velocity", ""},                          // no field
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("\"" + c.number + "\" through \"" + c.picture + "\"");
+    EXPECT_EQ(picture_text(c.number, c.picture), c.text);
+    if (c.text.empty()) continue;
+    fill_screen_with_markers();
+    const int col = 20;
+    const int start = col + static_cast<int>(c.picture.size()) - static_cast<int>(c.text.size());
+    print_number_at(c.number, c.picture, kTextAttr, kDigitAttr, 5, col);
+    EXPECT_EQ(cells_text(5, start, col + static_cast<int>(c.picture.size()) - 1), c.text);
+  }
+}
+
 }  // namespace
 }  // namespace travo

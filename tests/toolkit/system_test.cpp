@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -356,6 +357,81 @@ TEST(SystemErrorTest, PrinterWithoutDeviceIsUnavailable) {
   EXPECT_FALSE(printer_ready(1));
   EXPECT_EQ(last_error(), 68);
   EXPECT_FALSE(printer_ready(0));
+}
+
+TEST(SystemPrinterTest, TheSettingNamesAFileOrACommand) {
+  using Kind = PrinterTarget::Kind;
+  struct Case {
+    std::string setting;
+    Kind kind;
+    std::string name;
+  };
+  const std::vector<Case> cases = {
+      {"", Kind::None, ""},
+      {"/tmp/tape.txt", Kind::File, "/tmp/tape.txt"},
+      {"tape.txt", Kind::File, "tape.txt"},
+      {"|lp", Kind::Command, "lp"},
+      {"| lp -d desk ", Kind::Command, "lp -d desk"},
+      {"|", Kind::None, ""},
+      {"|   ", Kind::None, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("TRAVO_PRINTER=\"" + c.setting + "\"");
+    const PrinterTarget target = parse_printer_target(c.setting);
+    EXPECT_EQ(target.kind, c.kind);
+    EXPECT_EQ(target.name, c.name);
+  }
+}
+
+// Sets TRAVO_PRINTER for one test and puts it back afterwards.
+class PrinterSetting {
+ public:
+  explicit PrinterSetting(const std::string& value) {
+    if (const char* old = std::getenv("TRAVO_PRINTER")) saved_ = old;
+    ::setenv("TRAVO_PRINTER", value.c_str(), 1);
+  }
+  ~PrinterSetting() {
+    if (saved_) ::setenv("TRAVO_PRINTER", saved_->c_str(), 1);
+    else ::unsetenv("TRAVO_PRINTER");
+  }
+
+ private:
+  std::optional<std::string> saved_;
+};
+
+TEST_F(SystemFileTest, PrinterIsReadyWhenItsFileOrCommandCanTakeOutput) {
+  {
+    const PrinterSetting unset("");
+    EXPECT_FALSE(printer_ready(1));
+    EXPECT_EQ(last_error(), 68);
+  }
+  {
+    // The test writes nothing into the file: no blank and backspace end up on the tape.
+    const PrinterSetting file(path("TAPE.TXT"));
+    EXPECT_TRUE(printer_ready(1));
+    EXPECT_EQ(last_error(), 0);
+    EXPECT_EQ(content_of(path("TAPE.TXT")), "");
+    EXPECT_FALSE(printer_ready(2));  // only the first printer is there
+    EXPECT_EQ(last_error(), 68);
+  }
+  {
+    const auto locked = write("LOCKED.TXT", "old");
+    make_read_only(locked);
+    const PrinterSetting file(locked);
+    if (::geteuid() != 0) {
+      EXPECT_FALSE(printer_ready(1));
+      EXPECT_EQ(last_error(), 75);
+    }
+  }
+  {
+    const PrinterSetting missing_directory(path("NO-DIR/TAPE.TXT"));
+    EXPECT_FALSE(printer_ready(1));
+    EXPECT_EQ(last_error(), 76);
+  }
+  {
+    const PrinterSetting command("|cat >/dev/null");
+    EXPECT_TRUE(printer_ready(1));
+  }
 }
 
 TEST(SystemProgramTest, ProgramPathIsTheRunningExecutable) {

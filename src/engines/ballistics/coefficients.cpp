@@ -1,21 +1,19 @@
 #include "engines/ballistics/coefficients.h"
 
+#include "engines/ballistics/drag_model.h"
+
 #include <cmath>
 
 namespace travo::ballistics {
 namespace {
 
-constexpr float kZone1Slope = 0.453f;
-constexpr float kZone1Offset = -382.0f;
-constexpr auto kZone2Coefficient = static_cast<float>(23385.0 / 1e22);
-constexpr auto kZone3Coefficient = static_cast<float>(59939.0 / 1e12);
-constexpr auto kZone4Coefficient = static_cast<float>(74422.0 / 1e8);
-constexpr float kZone2Exponent = 4.45f;
-constexpr float kZone4Exponent = 0.4f;
+using namespace drag;
 
-constexpr float kZone1Bottom = 1200.0f;
-constexpr float kZone2Bottom = 1040.0f;
-constexpr float kZone3Bottom = 840.0f;
+// Every partial sum of the standard distance is a single-precision value, and so are the zone
+// coefficients here.
+constexpr auto kSingleZone2Coefficient = static_cast<float>(kZone2Coefficient);
+constexpr auto kSingleZone3Coefficient = static_cast<float>(kZone3Coefficient);
+constexpr auto kSingleZone4Coefficient = static_cast<float>(kZone4Coefficient);
 
 constexpr float kFeetPerYard = 3.0f;
 constexpr float kShapeConstant = 6.04743f;
@@ -26,11 +24,7 @@ double pow_d(float base, float exponent) {
 }
 
 float zone1_distance(float top, float bottom) {
-  const double a = kZone1Slope;
-  const double b = kZone1Offset;
-  return static_cast<float>(((double(top) - bottom) - (b / a) * std::log((a * top + b) /
-                                                                          (a * bottom + b))) /
-                            a);
+  return static_cast<float>(drag::zone1_distance(kZone1Slope, kZone1Offset, top, bottom));
 }
 
 }  // namespace
@@ -50,19 +44,19 @@ float standard_distance(float vi, float vf) {
     const float bottom = vf > kZone2Bottom ? vf : kZone2Bottom;
     sum = static_cast<float>(double(sum) +
                              (pow_d(bottom, -kZone2Exponent) - pow_d(top, -kZone2Exponent)) /
-                                 (double(kZone2Exponent) * kZone2Coefficient));
+                                 (double(kZone2Exponent) * kSingleZone2Coefficient));
     if (vf > kZone2Bottom) return sum;
     top = kZone2Bottom;
   }
   if (top > kZone3Bottom) {
     const float bottom = vf > kZone3Bottom ? vf : kZone3Bottom;
-    sum = static_cast<float>(double(sum) + (1.0 / bottom - 1.0 / top) / (1.0 * kZone3Coefficient));
+    sum = static_cast<float>(double(sum) + (1.0 / bottom - 1.0 / top) / (1.0 * kSingleZone3Coefficient));
     if (vf > kZone3Bottom) return sum;
     top = kZone3Bottom;
   }
   return static_cast<float>(double(sum) +
                             (pow_d(vf, kZone4Exponent) - pow_d(top, kZone4Exponent)) /
-                                (-double(kZone4Exponent) * kZone4Coefficient));
+                                (-double(kZone4Exponent) * kSingleZone4Coefficient));
 }
 
 float bc_from_velocity_drop(float vi, float vf, float distance_yd) {

@@ -1,34 +1,38 @@
 #include "engines/ballistics/trajectory.h"
 
+#include "engines/ballistics/drag_model.h"
+
 #include <cmath>
 
 namespace travo::ballistics {
 namespace {
 
-// The decimal constants of the model are single-precision values widened to double; the zone
-// coefficients k2..k4 are double quotients. All working values are double.
-constexpr double kZone1Slope = double(0.453f);
-constexpr double kZone1Offset = double(-382.0f);
-constexpr double kZone2Coefficient = 23385.0 / 1e22;
-constexpr double kZone3Coefficient = 59939.0 / 1e12;
-constexpr double kZone4Coefficient = 74422.0 / 1e8;
-constexpr double kZone2Exponent = double(4.45f);
-constexpr double kZone2TimeExponent = double(5.45f);
-constexpr double kZone4Exponent = double(0.4f);
-constexpr double kZone4TimeExponent = double(0.6f);
+using drag::lower_bound;
+using drag::next_zone;
+using drag::Zone;
+using drag::zone_of;
+
+// The model's constants widened to double: all working values are double.
+constexpr double kZone1Slope = drag::kZone1Slope;
+constexpr double kZone1Offset = drag::kZone1Offset;
+constexpr double kZone2Coefficient = drag::kZone2Coefficient;
+constexpr double kZone3Coefficient = drag::kZone3Coefficient;
+constexpr double kZone4Coefficient = drag::kZone4Coefficient;
+constexpr double kZone2Exponent = drag::kZone2Exponent;
+constexpr double kZone2TimeExponent = drag::kZone2TimeExponent;
+constexpr double kZone4Exponent = drag::kZone4Exponent;
+constexpr double kZone4TimeExponent = drag::kZone4TimeExponent;
+constexpr double kZone1Bottom = drag::kZone1Bottom;
+constexpr double kZone2Bottom = drag::kZone2Bottom;
+constexpr double kZone3Bottom = drag::kZone3Bottom;
+constexpr double kVelocityFloor = drag::kVelocityFloor;
+
 constexpr double kZone4VelocityExponent = 2.5;
 constexpr double kBisectionTolerance = double(0.4f);
 constexpr double kZoneEndStep = double(0.5f);
 constexpr double kDriftFactor = double(17.6f);
 constexpr double kDropFactor = double(64.32f);
 constexpr double kRadiansPerDegree = double(0.0174533f);
-
-constexpr double kZone1Bottom = 1200.0;
-constexpr double kZone2Bottom = 1040.0;
-constexpr double kZone3Bottom = 840.0;
-constexpr double kVelocityFloor = 200.0;
-
-enum class Zone { One, Two, Three, Four };
 
 // C is the effective ballistic coefficient; zone 1 works with A = 0.453 / C and B = -382 / C.
 struct DragModel {
@@ -39,29 +43,9 @@ struct DragModel {
   double b;
 };
 
-double lower_bound(Zone zone) {
-  switch (zone) {
-    case Zone::One: return kZone1Bottom;
-    case Zone::Two: return kZone2Bottom;
-    case Zone::Three: return kZone3Bottom;
-    case Zone::Four: return kVelocityFloor;
-  }
-  return kVelocityFloor;
-}
-
-Zone starting_zone(double muzzle_velocity) {
-  if (muzzle_velocity > kZone1Bottom) return Zone::One;
-  if (muzzle_velocity > kZone2Bottom) return Zone::Two;
-  if (muzzle_velocity > kZone3Bottom) return Zone::Three;
-  return Zone::Four;
-}
-
 // --- zone 1: v > 1200 -------------------------------------------------------------------------
 
-double zone1_distance(const DragModel& m, double v_hi) {
-  const double log_term = std::log((m.a * v_hi + m.b) / (m.a * kZone1Bottom + m.b));
-  return ((v_hi - kZone1Bottom) - (m.b / m.a) * log_term) / m.a;
-}
+double zone1_distance(const DragModel& m, double v_hi) { return drag::zone1_distance(m.a, m.b, v_hi, kZone1Bottom); }
 
 // The distance formula cannot be inverted, so the velocity is found by halving a step until it
 // is below the tolerance; the mismatch grows with v and is zero at the wanted velocity.
@@ -165,14 +149,6 @@ double time_in_zone(Zone zone, const DragModel& m, double v_hi, double v, double
   return 0.0;
 }
 
-Zone next_zone(Zone zone) {
-  switch (zone) {
-    case Zone::One: return Zone::Two;
-    case Zone::Two: return Zone::Three;
-    default: return Zone::Four;
-  }
-}
-
 struct FlightState {
   double velocity;
   double time;
@@ -185,7 +161,7 @@ struct FlightState {
 // next zone.
 std::optional<FlightState> walk_to_range(const DragModel& m, double muzzle_velocity,
                                          double range) {
-  Zone zone = starting_zone(muzzle_velocity);
+  Zone zone = zone_of(muzzle_velocity);
   double v_hi = muzzle_velocity;
   double remaining = range;
   double time = 0.0;

@@ -107,8 +107,8 @@ TEST(BulletShape, ZerosAreRefused) {
 
 TEST(BulletShape, StandardKeysAtTheQuestion) {
   const std::string entered = kOpen + "N" + typed("150", ".308", ".6", ".06") + "{Up}{Up}{Up}{Up}";
-  // The calculator opened from the question is followed by a fresh start with empty fields.
-  const auto f3 = run(entered + "{F3}");
+  // The calculator opened from the question (and closed) is followed by a fresh start with empty fields.
+  const auto f3 = run(entered + "{F3}{Esc}");
   EXPECT_EQ(f3.dump.text(9, 47, 6), "      ");
   EXPECT_EQ(f3.dump.text(17, 47, 7), repeat("░", 7));
   EXPECT_EQ(f3.dump.text(7, 41, 9), "<■■■>░ N ");

@@ -1,0 +1,48 @@
+#include "toolkit/screen_files.h"
+
+#include "platform/console.h"
+#include "toolkit/context.h"
+#include "toolkit/screen.h"
+#include "toolkit/system.h"
+
+namespace travo {
+namespace {
+
+// The display kinds with a monochrome display: adapters 1 and 2, and EGA, VGA and MCGA on a
+// monochrome monitor.
+bool monochrome_display(int kind) { return kind == 1 || kind == 2 || kind == 4 || kind == 6 || kind == 8 || kind == 11; }
+
+}  // namespace
+
+int display_segment() { return monochrome_display(display_kind()) ? kMonochromeDisplaySegment : kColourDisplaySegment; }
+
+void save_display(std::string_view name) { save_screen_image(name, screen_buffer().cells, display_segment()); }
+
+void load_display(std::string_view name) { load_screen_image(name, screen_buffer().cells); }
+
+std::string display_text() {
+  std::string text;
+  text.reserve(platform::kRows * (platform::kCols + 2));
+  for (int row = 1; row <= platform::kRows; ++row) {
+    std::string line(platform::kCols, ' ');
+    read_screen_text(row, 1, line);
+    text += line;
+    text += "\r\n";
+  }
+  return text;
+}
+
+void write_display_text(std::string_view name) {
+  const std::string text = display_text();
+  const int attr = get_file_attr(name);
+  if (attr != -1) set_file_attr(name, 0);
+  create_file(name);
+  const int handle = open_handle(name);
+  if (handle != -1) {
+    write_handle(handle, text);
+    close_handle(handle);
+  }
+  if (attr != -1) set_file_attr(name, attr);
+}
+
+}  // namespace travo

@@ -1,0 +1,26 @@
+#pragma once
+// The saved-screen file formats, shared by TRAVO and its viewers: the screen file (a screen image
+// of the whole display) and its text export.
+#include <string>
+#include <string_view>
+
+namespace travo {
+
+inline constexpr const char* kScreenFileStem = "TRAVOSCR.";
+inline constexpr const char* kTextFileStem = "TRAVOTXT.";
+
+// 0xB800 on a colour display, 0xB000 on a monochrome one.
+int display_segment();
+
+// The display's cells as a screen file; the error record tells how it went.
+void save_display(std::string_view name);
+// A screen file's cells into the display; a short file changes only the cells it holds.
+void load_display(std::string_view name);
+
+// The 25 rows of the display as text: 80 characters each, then carriage return and line feed.
+std::string display_text();
+// Writes display_text() to the file, replacing one that is there and giving it back its
+// attributes. Nothing is reported.
+void write_display_text(std::string_view name);
+
+}  // namespace travo

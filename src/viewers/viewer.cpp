@@ -1,0 +1,91 @@
+#include "viewers/viewer.h"
+
+#include <cctype>
+
+#include <cstdio>
+
+#include "platform/headless_console.h"
+#include "toolkit/screen_files.h"
+#include "toolkit/keyboard.h"
+#include "toolkit/context.h"
+#include "toolkit/screen.h"
+#include "toolkit/system.h"
+
+namespace travo {
+namespace {
+
+bool is_file(const std::string& name) {
+  const int attr = get_file_attr(name);
+  return attr != -1 && (attr & kAttrDirectory) == 0;
+}
+
+void show_until_esc(const Viewer& viewer, const std::string& screen_file, const std::string& text_file) {
+  const platform::CursorShape shape = cursor_shape();
+  show_cursor(false);
+  load_display(screen_file);
+  if (viewer.tune != nullptr) {
+    viewer.tune();
+    pause_ticks(30);
+  }
+  for (;;) {
+    const int key = get_key();
+    if (key == key::kF9) write_display_text(text_file);
+    if (key == key::kEsc) break;
+  }
+  set_cursor_shape(shape);
+  show_cursor(true);
+  clear_screen();
+}
+
+// The message goes where the cursor is, in the colours there. A real terminal gets its screen
+// back as the program ends, so the message is repeated on standard output for it.
+void say(const std::string& message) {
+  print_here(message, kKeepAttr);
+  const bool headless = dynamic_cast<platform::HeadlessConsole*>(&console()) != nullptr;
+  console().finish(screen_buffer());
+  if (!headless) std::printf("%s\n", message.c_str());
+}
+
+}  // namespace
+
+std::string viewer_tail(int argc, char** argv) {
+  std::string tail;
+  for (int i = 1; i < argc; ++i) {
+    if (i > 1) tail += ' ';
+    tail += argv[i];
+  }
+  const auto start = tail.find_first_not_of(" \t");
+  return start == std::string::npos ? std::string() : tail.substr(start);
+}
+
+bool tail_stays_here(std::string_view tail) {
+  return tail.find('/') == std::string_view::npos && tail.find("..") == std::string_view::npos;
+}
+
+std::string usage_text(std::string_view program) {
+  return "The syntax is  `" + std::string(program) + " XYZ'  where XYZ is a TRAVOSCR file extension.";
+}
+
+int run_viewer(const Viewer& viewer, int argc, char** argv) {
+  std::string program = viewer.name;
+  for (char& c : program) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  install_console(platform::make_console_from_environment(program));
+  try {
+    const std::string tail = viewer_tail(argc, argv);
+    const std::string screen_file = kScreenFileStem + tail;
+    if (tail_stays_here(tail) && is_file(screen_file)) {
+      show_until_esc(viewer, screen_file, kTextFileStem + tail);
+      console().finish(screen_buffer());
+    } else if (tail.empty()) {
+      say(usage_text(viewer.name));
+    } else {
+      say("Can't find " + screen_file);
+    }
+  } catch (...) {
+    // Whatever went wrong, the display is given back and the status stays 0.
+    console().finish(screen_buffer());
+  }
+  return 0;
+}
+
+}  // namespace travo

@@ -1,0 +1,156 @@
+// SHOW and FANFARO: one saved screen from the current directory, its text export, their messages.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "capture/screen_file_fixture.h"
+#include "support/travo_process.h"
+#include "viewers/viewer.h"
+
+namespace travo {
+namespace {
+
+using test::RunResult;
+using test::TravoProcess;
+namespace fs = std::filesystem;
+
+struct Program {
+  const char* path;
+  const char* name;
+};
+const Program kPrograms[] = {{SHOW_BINARY, "SHOW"}, {FANFARO_BINARY, "FANFARO"}};
+
+// A viewer in a fresh directory of its own; FANFARO's tune is given the key reads it needs.
+class ViewerRun {
+ public:
+  explicit ViewerRun(const Program& program) : program_(program) { process_.set_program(program.path); }
+
+  RunResult run(const std::vector<std::string>& args, const std::string& keys = "") {
+    RunResult r = process_.run(keys, args);
+    EXPECT_EQ(r.status, 0) << program_.name << " " << r.error_output;
+    return r;
+  }
+  TravoProcess& process() { return process_; }
+  bool exists(const std::string& name) const { return fs::exists(process_.dir() / name); }
+
+ private:
+  Program program_;
+  TravoProcess process_;
+};
+
+// FANFARO looks at the keyboard once before each text of its tune; these reads find no key.
+std::string through_the_tune(const Program& program) {
+  return std::string(program.name) == "FANFARO" ? test::repeat("{Wait}", 100) : "";
+}
+
+TEST(Viewers, UsageWithoutAnExtension) {
+  for (const Program& program : kPrograms) {
+    ViewerRun viewer(program);
+    const RunResult r = viewer.run({});
+    const std::string usage = "The syntax is  `" + std::string(program.name) + " XYZ'  where XYZ is a TRAVOSCR file extension.";
+    EXPECT_EQ(r.dump.text(1, 1, static_cast<int>(usage.size())), usage) << program.name;
+    EXPECT_EQ(r.dump.attr(1, 1), 0x07) << program.name;
+    EXPECT_EQ(r.dump.cursor_row, 1) << program.name << ": the cursor does not move";
+    EXPECT_EQ(r.dump.cursor_col, 1) << program.name;
+    EXPECT_EQ(r.tones, "") << program.name;
+  }
+}
+
+TEST(Viewers, UsageTexts) {
+  EXPECT_EQ(usage_text("SHOW"), "The syntax is  `SHOW XYZ'  where XYZ is a TRAVOSCR file extension.");
+  EXPECT_EQ(usage_text("FANFARO"), "The syntax is  `FANFARO XYZ'  where XYZ is a TRAVOSCR file extension.");
+}
+
+TEST(Viewers, MissingFileIsNamed) {
+  for (const Program& program : kPrograms) {
+    ViewerRun viewer(program);
+    viewer.process().write_file("TRAVOSCR.q", test::screen_file_bytes('q', 0x1F));  // case counts
+    const RunResult r = viewer.run({"Q"}, "{Esc}");
+    EXPECT_EQ(r.dump.row(1), "Can't find TRAVOSCR.Q" + std::string(59, ' ')) << program.name;
+    EXPECT_EQ(r.dump.row(2), std::string(80, ' ')) << program.name;
+  }
+}
+
+TEST(Viewers, ShowTheScreenAndExportIt) {
+  for (const Program& program : kPrograms) {
+    ViewerRun viewer(program);
+    viewer.process().write_file("TRAVOSCR.ABC", test::screen_file_bytes('s', 0x4E, "\xC9\xCD\xBB shown"));
+    const std::string tune = through_the_tune(program);
+
+    const RunResult shown = viewer.run({"ABC"}, tune + "x{Down}");
+    EXPECT_EQ(shown.dump.text(1, 1, 12), "╔═╗ shownsss") << program.name;
+    EXPECT_EQ(shown.dump.attr(25, 80), 0x4E) << program.name;
+    EXPECT_FALSE(shown.dump.cursor_on) << program.name;
+    EXPECT_FALSE(viewer.exists("TRAVOTXT.ABC")) << program.name;
+
+    const RunResult ended = viewer.run({"ABC"}, tune + "{F9}{Esc}");
+    const std::string text = viewer.process().read_file("TRAVOTXT.ABC");
+    ASSERT_EQ(text.size(), 2050u) << program.name;
+    EXPECT_EQ(text.substr(0, 12), "\xC9\xCD\xBB shownsss") << program.name;
+    EXPECT_EQ(text.substr(80, 2), "\r\n") << program.name;
+    for (int row = 1; row <= 25; ++row) EXPECT_EQ(ended.dump.row(row), std::string(80, ' ')) << program.name;
+    EXPECT_EQ(ended.dump.attr(1, 1), 0x07) << program.name;
+    EXPECT_TRUE(ended.dump.cursor_on) << program.name;
+  }
+}
+
+TEST(Viewers, F9ExportsTheDisplayAsItIsNow) {
+  ViewerRun viewer(kPrograms[0]);
+  viewer.process().write_file("TRAVOSCR.1", test::screen_file_bytes('1', 0x07));
+  viewer.process().write_file("TRAVOTXT.1", "an older export, replaced without a question");
+  viewer.run({"1"}, "{F9}{F9}{Esc}");
+  EXPECT_EQ(viewer.process().read_file("TRAVOTXT.1").substr(0, 80), std::string(80, '1'));
+  EXPECT_EQ(viewer.process().read_file("TRAVOTXT.1").size(), 2050u);
+}
+
+TEST(Viewers, ReadOnlyScreenFileIsShown) {
+  ViewerRun viewer(kPrograms[0]);
+  viewer.process().write_file("TRAVOSCR.RO", test::screen_file_bytes('r', 0x07));
+  test::make_read_only(viewer.process().dir() / "TRAVOSCR.RO");
+  EXPECT_EQ(viewer.run({"RO"}, "x").dump.text(1, 1, 3), "rrr");
+}
+
+TEST(Viewers, TailLeavingTheCurrentDirectoryIsNotFound) {
+  struct Case {
+    std::string tail;
+    std::string file;  // where the tail would lead; it exists
+  };
+  const Case cases[] = {
+      {"X/IN", "TRAVOSCR.X/IN"},
+      {"X/../TRAVOSCR.ABC", "TRAVOSCR.ABC"},
+      {"X/..", "TRAVOSCR.X/.."},
+      {"..", "TRAVOSCR..."},
+  };
+  for (const Program& program : kPrograms) {
+    for (const Case& c : cases) {
+      ViewerRun viewer(program);
+      fs::create_directory(viewer.process().dir() / "TRAVOSCR.X");
+      fs::create_directory(viewer.process().dir() / "TRAVOTXT.X");
+      viewer.process().write_file("TRAVOSCR.X/IN", test::screen_file_bytes('i', 0x07));
+      viewer.process().write_file("TRAVOSCR.ABC", test::screen_file_bytes('a', 0x07));
+      if (c.tail == "..") viewer.process().write_file("TRAVOSCR...", test::screen_file_bytes('d', 0x07));
+      const RunResult r = viewer.run({c.tail}, "{F9}{Esc}");
+      EXPECT_EQ(r.dump.text(1, 1, 20 + static_cast<int>(c.tail.size())), "Can't find TRAVOSCR." + c.tail)
+          << program.name << " " << c.tail;
+      EXPECT_TRUE(fs::is_empty(viewer.process().dir() / "TRAVOTXT.X")) << program.name << " " << c.tail;
+    }
+  }
+}
+
+TEST(ViewerTail, LeadingBlanksAndTabsGoCaseStays) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string tail;
+  };
+  const Case cases[] = {{{}, ""}, {{"abc"}, "abc"}, {{" \tX1"}, "X1"}, {{"A", "B"}, "A B"}, {{"Z "}, "Z "}};
+  for (const Case& c : cases) {
+    std::vector<char*> argv{const_cast<char*>("show")};
+    for (const auto& a : c.args) argv.push_back(const_cast<char*>(a.c_str()));
+    EXPECT_EQ(viewer_tail(static_cast<int>(argv.size()), argv.data()), c.tail) << ::testing::PrintToString(c.args);
+  }
+}
+
+}  // namespace
+}  // namespace travo
