@@ -80,6 +80,7 @@ TEST(MiscAtmosphericCorrectionScreen, Cases) {
        {factor("1.217"), window(10, "41.171")}, 10},
       {"blank temperature moves back", us + "{Enter}{Alt+C}{Enter}", {window(10, "0     ")}, 8},
       {"blank altitude stays", us + "5000{Enter}{Up}{Alt+C}{Enter}", {window(8, "5000  ")}, 8},
+      {"F3 on the pressure field shows the first factor", us + "5000{Enter}{Enter}{F3}{Esc}", {factor("1.159")}, 12},
       {"a key without meaning beeps", us + "5{Tab}", {window(8, "5     ")}, 8, std::vector<int>{110, 440, 440}},
   };
   for (const test::ScreenCase& c : cases) test::check_case(c);

@@ -65,6 +65,7 @@ TEST(MiscConvertCountScreen, Cases) {
       {"blank spacing moves back", us + "{Enter}{Enter}", {{10, 47, repeat("░", 5)}}, 8},
       {"blank clock stays and keeps 400", us + "{Alt+C}{Enter}", {{8, 47, "400  "}}, 8},
       {"clock 0 becomes 400", us + "0{Enter}", {{8, 47, "400  "}}, 10},
+      {"F3 recomputes", valid + "{F3}{Esc}", {velocity(" 3001", " f/s ")}, 12, std::vector<int>{110, 440, 110, 440}},
       {"a key without meaning beeps", us + "{Tab}", {{8, 47, "400  "}}, 8, std::vector<int>{440}},
   };
   for (const test::ScreenCase& c : cases) test::check_case(c);

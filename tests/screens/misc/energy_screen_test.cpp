@@ -66,6 +66,8 @@ TEST(MiscEnergyScreen, Cases) {
        {{5, 65, " 2611"}}, 4},
       {"weight changed, velocity left", test::kUs + kOpen + typed({"150", "2800"}) + "{Up}{Up}{Alt+C}200{Enter}{Enter}",
        {{5, 65, " 3481"}}, 11},
+      {"F3 on the velocity field", test::kUs + kOpen + "150{Enter}{F3}{Esc}", {{5, 65, "    0"}}, 6,
+       std::vector<int>{110, 440}},
       {"a new bullet energy takes the later results away",
        test::kUs + kOpen + kUsLoad + "{Up}{Up}{Up}{Up}{Up}",
        {{5, 65, " 2611"}, {12, 65, "░░░░░", kScreenColour}, {19, 65, "░░░░░", kScreenColour}}, 4},

@@ -62,6 +62,9 @@ TEST(MiscLeadBallScreen, Cases) {
        {{7, 50, "           "}, {13, 38, "<■■■>       ░░░░░░░░░░ "}}, 13},
       {"keys other than F10 and Esc show the result again", kOpen + "{Down}{Down}{Down}.490{Enter}{Enter}{Up}",
        figures({"    11.4  "})},
+      {"F3 while waiting shows the result again", kOpen + "{Down}{Down}{Down}.490{Enter}{F3}{Esc}",
+       figures({"    11.4  ", "", "", "     0.490"})},
+      {"F3 in the entry computes from the window", kOpen + "10{F3}{Esc}", figures({"    10.0  "})},
       {"F1 is a key without meaning", kOpen + "10{F1}", figures({"    10.0  "}), 0, std::vector<int>{440}},
   };
   for (const test::ScreenCase& c : cases) test::check_case(c);

@@ -49,6 +49,8 @@ TEST(MiscTwistScreen, Cases) {
       {"length under 0.1 in. shows nothing", test::kUs + kOpen + ".308{Enter}.05{Enter}", {kNoResult}, 12,
        std::vector<int>{110, 440}},
       {"diameter 0 gives 0.0", test::kUs + kOpen + "{Enter}1.2{Enter}", {result(" 0.0", " i/t ")}, 12},
+      {"F3 recomputes", test::kUs + kOpen + ".308{Enter}1.2{Enter}{F3}{Esc}", {result("11.9", " i/t ")}, 12,
+       std::vector<int>{110, 440, 110, 440}},
       {"a key without meaning beeps", test::kUs + kOpen + ".308{Tab}", {{10, 46, ".308  "}}, 10,
        std::vector<int>{440}},
   };
