@@ -10,7 +10,8 @@
 #include "toolkit/music.h"
 #include "toolkit/context.h"
 #include "toolkit/screen.h"
-#include "toolkit/system.h"
+#include "toolkit/error_record.h"
+#include "toolkit/printer.h"
 
 namespace travo {
 namespace {

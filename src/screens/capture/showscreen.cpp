@@ -7,7 +7,9 @@
 #include "toolkit/settings.h"
 #include "toolkit/keyboard.h"
 #include "toolkit/screen.h"
-#include "toolkit/system.h"
+#include "toolkit/error_record.h"
+#include "toolkit/files.h"
+#include "toolkit/text.h"
 
 namespace travo {
 namespace {

@@ -11,7 +11,7 @@
 #include "toolkit/keyboard.h"
 #include "toolkit/numbers.h"
 #include "toolkit/settings.h"
-#include "toolkit/system.h"
+#include "toolkit/text.h"
 
 namespace travo {
 namespace {
