@@ -62,6 +62,7 @@ std::optional<TerminalCapabilities> TerminalCapabilities::load(const char* term)
   c.smacs = string_capability("smacs");
   c.rmacs = string_capability("rmacs");
   c.acsc = string_capability("acsc");
+  c.enacs = string_capability("enacs");
   c.civis = string_capability("civis");
   c.cnorm = string_capability("cnorm");
   c.smcup = string_capability("smcup");

@@ -16,8 +16,9 @@ struct TerminalCapabilities {
   // cuf1 (one right), cub1 (one left), cr (to column 0), home.
   std::string cup, hpa, vpa, cuf, cuf1, cub1, cr, home;
   // Attributes: all off, foreground and background colour, bold, blink, reverse; the alternate
-  // character set on and off, and acsc, the line-drawing characters it has.
-  std::string sgr0, setaf, setab, bold, blink, rev, smacs, rmacs, acsc;
+  // character set on and off, acsc (the line-drawing characters it has) and enacs (what makes
+  // the set available, sent once).
+  std::string sgr0, setaf, setab, bold, blink, rev, smacs, rmacs, acsc, enacs;
   // The cursor hidden and shown, the program's own screen entered and left, clear, the bell, and
   // Ss, the cursor's style (DECSCUSR).
   std::string civis, cnorm, smcup, rmcup, clear, bel, Ss;

@@ -238,7 +238,9 @@ void TerminalConsole::take_terminal() {
 }
 
 // The alternate screen; the kitty keyboard protocol is asked for on it, as each screen keeps its own.
-std::string TerminalConsole::enter_sequence() const { return caps_.smcup + keyboard_protocol_.push(); }
+std::string TerminalConsole::enter_sequence() const {
+  return caps_.smcup + caps_.enacs + keyboard_protocol_.push();
+}
 
 std::string TerminalConsole::leave_sequence() const {
   return caps_.sgr0 + caps_.cnorm + cursor_shapes_.reset() + keyboard_protocol_.pop() +
