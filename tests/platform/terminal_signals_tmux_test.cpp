@@ -24,16 +24,17 @@ class TerminalSignalsInTmux : public ::testing::Test {
   }
 
   // TRAVO itself, in its own directory, on a UTF-8 xterm.
-  std::string travo() const {
+  std::string travo(const std::string& comspec = {}) const {
     const std::string dir = quoted(dir_.path().string());
-    return "env -u COMSPEC TRAVO=" + dir + " HOME=" + dir + " XDG_CONFIG_HOME=" + dir +
+    const std::string interpreter = comspec.empty() ? "-u COMSPEC" : "COMSPEC=" + quoted(comspec);
+    return "env " + interpreter + " TRAVO=" + dir + " HOME=" + dir + " XDG_CONFIG_HOME=" + dir +
            " TRAVO_CONSOLE=terminal TERM=xterm-256color LANG=C.UTF-8 LC_ALL=C.UTF-8 " + quoted(TRAVO_BINARY) +
            " /NFA";
   }
 
   // The pane: a line before TRAVO, TRAVO, then how it ended and the terminal modes it left.
-  std::string pane_command() const {
-    return "sh -c " + quoted("cd " + quoted(dir_.path().string()) + "; ulimit -c 0; echo BEFORE; " + travo() +
+  std::string pane_command(const std::string& comspec = {}) const {
+    return "sh -c " + quoted("cd " + quoted(dir_.path().string()) + "; ulimit -c 0; echo BEFORE; " + travo(comspec) +
                              "; echo EXIT-$?; stty -a; sleep 60");
   }
 
@@ -102,6 +103,20 @@ TEST_F(TerminalSignalsInTmux, ACrashSignalRestoresTheTerminalAndEndsWithTheTraps
   EXPECT_EQ(session.display("#{alternate_on} #{cursor_flag}"), "0 1\n");
   const std::string shown = session.capture();
   EXPECT_EQ(shown.rfind("travo: Unrecoverable Screw-up", 0), 0u) << shown;  // one line on a cleared screen
+}
+
+// A failure the program finds itself (here: no command interpreter for the shell) is thrown up to
+// the top, where the box is drawn on the terminal taken back from the interpreter.
+TEST_F(TerminalSignalsInTmux, ADetectedFailureShowsUnrecoverableAndEndsWithZero) {
+  TmuxSession session(80, 25, pane_command("/no/such/interpreter"));
+  ASSERT_TRUE(session.wait_for_text("sheLl"));
+  session.send_keys("Escape l");
+  ASSERT_TRUE(session.wait_for_text("D.O.S."));
+  session.send_keys("d");
+  ASSERT_TRUE(session.wait_for_text("Unrecoverable"));
+  EXPECT_EQ(session.display("#{alternate_on}"), "1\n");
+  EXPECT_NE(session.capture().find("Screw-up"), std::string::npos);
+  expect_terminal_restored(session, "EXIT-0");
 }
 
 TEST_F(TerminalSignalsInTmux, StoppedAndContinuedFromAShellWithJobControl) {
