@@ -5,7 +5,7 @@
 namespace travo::platform {
 namespace {
 
-// Text colours are numbered blue 1, green 2, red 4; curses numbers red 1, green 2, blue 4.
+// Text colours are numbered blue 1, green 2, red 4; terminals number red 1, green 2, blue 4.
 constexpr std::array<int, 8> kCursesColour = {0, 4, 2, 6, 1, 5, 3, 7};
 
 // Perceived lightness of a text colour, in thousandths.

@@ -6,7 +6,7 @@
 namespace travo::platform {
 
 struct CellStyle {
-  int foreground = 7;  // palette indices of the terminal (curses colour numbers)
+  int foreground = 7;  // palette indices of the terminal (setaf and setab numbers)
   int background = 0;
   bool bold = false;
   bool blink = false;
