@@ -417,7 +417,11 @@ void TerminalConsole::small_terminal_key(const DecodedKey& key) {
   }
   const bool yes = key.stroke == 'y' || key.stroke == 'Y';
   if (key.stroke == 3 || (leave_asked_ && yes) || key.stroke == extended_key(alt_scan_code('Y'))) {
+    restore_terminal_now();
+    // As interrupted, even where whoever started the program had SIGINT ignored.
+    std::signal(SIGINT, SIG_DFL);
     std::raise(SIGINT);
+    std::_Exit(128 + SIGINT);
   }
   const bool asked = key.stroke == 27;
   if (asked != leave_asked_) {
