@@ -24,10 +24,12 @@ constexpr std::size_t kMaxSequence = 32;
 
 // What the bytes at the front of the buffer make.
 struct Parse {
-  enum class Status { Key, Ignored, Incomplete };
+  // Overlong: a control sequence longer than kMaxSequence that has not ended yet.
+  enum class Status { Key, Ignored, Incomplete, Overlong };
   Status status = Status::Incomplete;
-  std::size_t length = 0;  // bytes used up (Key, Ignored)
+  std::size_t length = 0;  // bytes used up (Key, Ignored, Overlong)
   DecodedKey key{};
+  KeyDecoder::Skip skip = KeyDecoder::Skip::None;  // where an overlong sequence has got to
 };
 
 Parse key_of(std::size_t length, KeyCode stroke, bool alt = false) {
@@ -301,9 +303,17 @@ Parse parse_csi(std::string_view bytes, bool timed_out) {
   while (i < bytes.size() && bytes[i] >= 0x30 && bytes[i] <= 0x3F) ++i;
   const std::size_t parameters_end = i;
   while (i < bytes.size() && bytes[i] >= 0x20 && bytes[i] <= 0x2F) ++i;
-  if (i >= bytes.size()) return i > kMaxSequence ? ignored(i) : unfinished(bytes, timed_out);
+  if (i >= bytes.size()) {
+    if (timed_out || i <= kMaxSequence) return unfinished(bytes, timed_out);
+    // Too long to keep: the rest is dropped as it comes (whether it came in one read or several).
+    Parse overlong{Parse::Status::Overlong, i, {}};
+    overlong.skip = i == parameters_end ? KeyDecoder::Skip::Parameters : KeyDecoder::Skip::Intermediates;
+    return overlong;
+  }
   if (!is_final_byte(static_cast<unsigned char>(bytes[i]))) return ignored(i);  // broken off
-  if (i != parameters_end) return ignored(i + 1);                               // intermediates: no key
+  // A sequence too long to keep gives no key even when it came whole, as when it came in pieces.
+  if (i > kMaxSequence) return ignored(i + 1);
+  if (i != parameters_end) return ignored(i + 1);  // intermediates: no key
   if (auto key = csi_key(bytes.substr(2, parameters_end - 2), bytes[i])) {
     return {Parse::Status::Key, i + 1, *key};
   }
@@ -330,13 +340,19 @@ Parse parse_ss3(std::string_view bytes, bool timed_out) {
   if (bytes.size() == 2) return timed_out ? key_of(2, ext(alt_scan_code('O')), true) : incomplete();
   std::size_t i = 2;
   int modifier = 0;
-  while (i < bytes.size() && i < kMaxSequence && bytes[i] >= '0' && bytes[i] <= '9') {
+  while (i < bytes.size() && bytes[i] >= '0' && bytes[i] <= '9') {
     modifier = saturating_digit(modifier, bytes[i++]);
   }
-  if (i >= bytes.size()) return i >= kMaxSequence ? ignored(i) : unfinished(bytes, timed_out);
+  if (i >= bytes.size()) {
+    if (timed_out || i <= kMaxSequence) return unfinished(bytes, timed_out);
+    Parse overlong{Parse::Status::Overlong, i, {}};
+    overlong.skip = KeyDecoder::Skip::Digits;
+    return overlong;
+  }
   if (!is_final_byte(static_cast<unsigned char>(bytes[i]))) {
     return i == 2 ? key_of(2, ext(alt_scan_code('O')), true) : ignored(i);
   }
+  if (i > kMaxSequence) return ignored(i + 1);
   if (auto key = ss3_key(bytes[i], modifiers_of(modifier))) return {Parse::Status::Key, i + 1, *key};
   return ignored(i + 1);
 }
@@ -362,16 +378,53 @@ Parse parse_escape(std::string_view bytes, bool utf8, bool timed_out) {
 
 }  // namespace
 
+// The bytes of an overlong sequence end as a whole one's would: parameter bytes, then
+// intermediate bytes (or the digits of ESC O), then its final byte; any other byte breaks it off
+// and starts what follows.
+void KeyDecoder::skip_rest_of_sequence() {
+  std::size_t n = 0;
+  while (n < buffer_.size()) {
+    const auto byte = static_cast<unsigned char>(buffer_[n]);
+    if (skipping_ == Skip::Digits) {
+      if (byte >= '0' && byte <= '9') {
+        ++n;
+        continue;
+      }
+      if (is_final_byte(byte)) ++n;
+      skipping_ = Skip::None;
+      break;
+    }
+    if (skipping_ == Skip::Parameters && byte >= 0x30 && byte <= 0x3F) {
+      ++n;
+    } else if (byte >= 0x20 && byte <= 0x2F) {
+      skipping_ = Skip::Intermediates;
+      ++n;
+    } else {
+      if (is_final_byte(byte)) ++n;
+      skipping_ = Skip::None;
+      break;
+    }
+  }
+  buffer_.erase(0, n);
+}
+
 std::optional<DecodedKey> KeyDecoder::next(int elapsed_ms_since_last_byte) {
   const bool timed_out = elapsed_ms_since_last_byte >= kEscTimeoutMs;
   while (!buffer_.empty()) {
+    if (skipping_ != Skip::None) {
+      skip_rest_of_sequence();
+      continue;
+    }
     const std::string_view bytes = buffer_;
     const Parse parse =
         bytes[0] == kEsc ? parse_escape(bytes, utf8_, timed_out) : parse_plain(bytes, utf8_, timed_out);
     if (parse.status == Parse::Status::Incomplete) return std::nullopt;
     buffer_.erase(0, parse.length);
+    if (parse.status == Parse::Status::Overlong) skipping_ = parse.skip;
     if (parse.status == Parse::Status::Key) return parse.key;
   }
+  // Once the wait is over, an overlong sequence counts as ended, like any unfinished one.
+  if (timed_out) skipping_ = Skip::None;
   return std::nullopt;
 }
 

@@ -100,7 +100,7 @@ std::optional<KeyScriptError> add_plain_text(std::string_view text, std::vector<
   return std::nullopt;
 }
 
-std::string hex_bytes(std::string_view text) {
+std::string hex_bytes(std::string_view text) {  // "C3 28"
   static constexpr char kHex[] = "0123456789ABCDEF";
   std::string out;
   for (unsigned char c : text) {
@@ -113,14 +113,37 @@ std::string hex_bytes(std::string_view text) {
 
 }  // namespace
 
+// A piece of the script as it can stand in a one-line message: control characters escaped.
+std::string shown(std::string_view text) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string out;
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '\n') {
+      out += "\\n";
+    } else if (c == '\r') {
+      out += "\\r";
+    } else if (c == '\t') {
+      out += "\\t";
+    } else if (byte < 0x20 || byte == 0x7F) {
+      out += "\\x";
+      out += kHex[byte >> 4];
+      out += kHex[byte & 0xF];
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
 std::string describe(const KeyScriptError& error) {
   switch (error.kind) {
     case KeyScriptError::Kind::unknown_name:
-      return "unknown key name in the key script: {" + error.text + "}";
+      return "unknown key name in the key script: {" + shown(error.text) + "}";
     case KeyScriptError::Kind::unclosed: {
       constexpr std::size_t kShown = 20;  // enough to find the place
-      const std::string shown = error.text.size() > kShown ? error.text.substr(0, kShown) + "..." : error.text;
-      return "a { without its } in the key script: " + shown;
+      return "a { without its } in the key script: " +
+             (error.text.size() > kShown ? shown(error.text.substr(0, kShown)) + "..." : shown(error.text));
     }
     case KeyScriptError::Kind::not_cp437:
     {
@@ -129,7 +152,7 @@ std::string describe(const KeyScriptError& error) {
       char code_point[16];
       std::snprintf(code_point, sizeof code_point, "U+%04X", static_cast<unsigned>(ch));
       return "a character that code page 437 does not have in the key script: " +
-             (ch >= 0x20 ? error.text + " (" + code_point + ")" : std::string(code_point));
+             (ch >= 0xA0 && ch != 0x2028 && ch != 0x2029 ? error.text + " (" + code_point + ")" : std::string(code_point));
     }
     case KeyScriptError::Kind::not_utf8:
       return "a byte that is not UTF-8 text in the key script: " + hex_bytes(error.text);
