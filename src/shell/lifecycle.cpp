@@ -86,6 +86,28 @@ bool run_command_interpreter() {
   return got <= 0;
 }
 
+constexpr int kWriteProtectionWidth = 20;
+// The box starts at row 1: its frame and its shadow below take three rows of the 25.
+constexpr int kWriteProtectionLines = 22;
+
+std::string write_protection_text_with(const std::string& shown_directory) {
+  return "Remove the write protection from the diskette in Drive " + shown_directory + ":" +
+         " then press any key to continue or <Esc> to quit.";
+}
+
+// A directory too long for the box is shown with its middle left out ("/home/.../travo"), so that
+// the box and its last line still fit on the screen.
+std::string write_protection_text(const std::string& directory) {
+  std::string text = write_protection_text_with(directory);
+  for (std::size_t kept = directory.size(); kept > 0 &&
+       message_box_lines(text, kWriteProtectionWidth).size() > static_cast<std::size_t>(kWriteProtectionLines);) {
+    --kept;
+    const std::size_t front = (kept + 1) / 2;
+    text = write_protection_text_with(directory.substr(0, front) + "..." + directory.substr(directory.size() - (kept - front)));
+  }
+  return text;
+}
+
 }  // namespace
 
 void set_exit_hook(void (*hook)()) { context().part<ExitHook>().run = hook; }
@@ -114,9 +136,7 @@ void startup_checks() {
     if (drive_writable(directory)) return;
     if (directory.size() > 1 && directory.back() == '/') directory.pop_back();
     locate(1);
-    message_box("Remove the write protection from the diskette in Drive " + directory + ":" +
-                    " then press any key to continue or <Esc> to quit.",
-                20, 0x1A, 0x55);
+    message_box(write_protection_text(directory), kWriteProtectionWidth, 0x1A, 0x55);
     if (get_key() == key::kEsc) quit_program();
   }
 }

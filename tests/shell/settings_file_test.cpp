@@ -314,6 +314,26 @@ TEST_F(SettingsFileTest, UnwritableProgramDirectoryGivesWayToThePerUserDirectory
   EXPECT_EQ(with_travo.settings_path, location.files_directory + "TRAVO.INI");
 }
 
+// The per-user directory is made only when it is where the files go; TRAVO holding the file, or
+// a TRAVO directory that is there, leaves it unmade.
+TEST_F(SettingsFileTest, PerUserDirectoryIsMadeOnlyWhenItIsUsed) {
+  SettingsEnvironment env;
+  env.program_dir = "/proc/";
+  env.xdg_config_home = dir_.string() + "/xdg";
+  env.travo = directory("cfg");
+  write(*env.travo + "TRAVO.INI", kDefaultLine);
+  EXPECT_EQ(find_settings_file(env).settings_path, *env.travo + "TRAVO.INI");
+  fs::remove(*env.travo + "TRAVO.INI");
+  EXPECT_EQ(find_settings_file(env).settings_path, *env.travo + "TRAVO.INI");  // made there when missing
+  EXPECT_FALSE(fs::exists(dir_ / "xdg"));
+
+  env.travo = dir_.string() + "/not-there";  // passed over: the per-user directory takes the files
+  const SettingsLocation location = find_settings_file(env);
+  EXPECT_EQ(location.files_directory, dir_.string() + "/xdg/travo/");
+  EXPECT_TRUE(fs::is_directory(dir_ / "xdg/travo"));
+  EXPECT_EQ(location.settings_path, "TRAVO.INI");
+}
+
 TEST_F(SettingsFileTest, SaveReplacesTheFileAndLeavesNothingElse) {
   const std::string file = (dir_ / "TRAVO.INI").string();
   ASSERT_TRUE(write_settings_file(file, kDefaultLine));

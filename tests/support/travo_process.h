@@ -3,6 +3,7 @@
 // and reads back the dump, the exit status and the tone log.
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -26,7 +27,9 @@ struct Dump {
 Dump parse_dump(const std::string& raw);
 
 struct RunResult {
-  int status = -1;
+  int status = -1;  // 128 + the signal when a signal ended it
+  bool timed_out = false;  // killed after TravoProcess::kTimeLimit
+  long peak_memory_kb = 0;
   Dump dump;
   std::string tones;
   std::string error_output;
@@ -42,6 +45,11 @@ class TravoProcess {
   // The program's working directory (also where TRAVO.INI lands unless TRAVO says otherwise).
   const std::filesystem::path& dir() const { return dir_; }
   void set_env(const std::string& name, const std::string& value) { env_[name] = value; }
+  // The variable left out of the program's environment (TRAVO_KEYS too, which run sets otherwise).
+  void unset_env(const std::string& name) { unset_.insert(name); }
+
+  // A run that has not ended by then is killed: a hang fails its test instead of the whole suite.
+  static constexpr int kTimeLimitSeconds = 30;
 
   // Runs the program with the key script and arguments; the default arguments skip the opening.
   RunResult run(const std::string& keys, const std::vector<std::string>& args = {"/NFA"});
@@ -52,6 +60,7 @@ class TravoProcess {
  private:
   std::filesystem::path dir_;
   std::map<std::string, std::string> env_;
+  std::set<std::string> unset_;
 };
 
 // The program run once in a fresh directory of its own; a status other than 0 fails the test.
