@@ -95,6 +95,7 @@ std::unique_ptr<Console> make_headless(const std::string& program, int display_k
                                                    display_kind ? display_kind : 3, ToneLog::from_environment(),
                                                    environment("TRAVO_DUMP"));
   console->record_frames(frames);
+  console->report_errors_as(program);
   return console;
 }
 

@@ -60,6 +60,16 @@ TEST(HeadlessInputs, FaultsEndTheRunBeforeItStarts) {
   }
 }
 
+// A dump that cannot be written at the end (a full disk) is said, and the status stays the
+// program's own.
+TEST(HeadlessInputs, ADumpThatCannotBeWrittenAtTheEndIsSaid) {
+  TravoProcess travo;
+  travo.set_env("TRAVO_DUMP", "/dev/full");
+  const auto r = travo.run("{Alt+T}E7{Enter}{Esc}{Alt+Q}Y");
+  EXPECT_EQ(r.status, 7);
+  EXPECT_EQ(r.error_output, "travo: cannot write the dump file /dev/full: No space left on device\n");
+}
+
 // The values that are right run as before: a key script from a file, the display kinds at the
 // ends of their range, the console named in full.
 TEST(HeadlessInputs, GoodValuesRun) {
