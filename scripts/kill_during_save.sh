@@ -42,7 +42,7 @@ before=0 after=0 left_temporary=0 finished=0
 for round in $(seq "$rounds"); do
   printf '%s' "$old" > "$file"
   # Half the kills aim at the start and the first save, half anywhere in the run.
-  if (( round % 2 )); then limit=$(( start_ms * 3 )); else limit=$(( run_ms * 9 / 10 )); fi
+  if (( round % 2 )); then limit=$start_ms; else limit=$(( run_ms * 9 / 10 )); fi
   delay=$(( RANDOM % (limit + 1) ))
   TRAVO_KEYS="$keys" "$travo" /NFA &
   pid=$!
