@@ -111,13 +111,13 @@ std::string hex_bytes(std::string_view text) {  // "C3 28"
   return out;
 }
 
-}  // namespace
-
-// A piece of the script as it can stand in a one-line message: control characters escaped.
+// A piece of the script as it can stand in a one-line message: control characters escaped, and
+// no more than enough to find the place.
 std::string shown(std::string_view text) {
   static constexpr char kHex[] = "0123456789ABCDEF";
+  constexpr std::size_t kShown = 20;
   std::string out;
-  for (const char c : text) {
+  for (const char c : text.substr(0, kShown)) {
     const auto byte = static_cast<unsigned char>(c);
     if (c == '\n') {
       out += "\\n";
@@ -133,20 +133,18 @@ std::string shown(std::string_view text) {
       out += c;
     }
   }
-  return out;
+  return text.size() > kShown ? out + "..." : out;
 }
+
+}  // namespace
 
 std::string describe(const KeyScriptError& error) {
   switch (error.kind) {
     case KeyScriptError::Kind::unknown_name:
       return "unknown key name in the key script: {" + shown(error.text) + "}";
-    case KeyScriptError::Kind::unclosed: {
-      constexpr std::size_t kShown = 20;  // enough to find the place
-      return "a { without its } in the key script: " +
-             (error.text.size() > kShown ? shown(error.text.substr(0, kShown)) + "..." : shown(error.text));
-    }
-    case KeyScriptError::Kind::not_cp437:
-    {
+    case KeyScriptError::Kind::unclosed:
+      return "a { without its } in the key script: " + shown(error.text);
+    case KeyScriptError::Kind::not_cp437: {
       char32_t ch = 0;
       utf8_length(error.text, ch);
       char code_point[16];

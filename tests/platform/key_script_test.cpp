@@ -75,6 +75,11 @@ TEST(KeyScript, FaultsAreReportedAsWhatTheyAre) {
        "a character that code page 437 does not have in the key script: 😀 (U+1F600)"},
       {std::string("x\0y", 3), {Kind::not_cp437, std::string(1, '\0')},
        "a character that code page 437 does not have in the key script: U+0000"},
+      // Found by fuzzing: a message must stay one line, and short.
+      {"{Ent\nr}", {Kind::unknown_name, "Ent\nr"}, "unknown key name in the key script: {Ent\\nr}"},
+      {"{E5ab\n{Chr", {Kind::unclosed, "{E5ab\n{Chr"}, "a { without its } in the key script: {E5ab\\n{Chr"},
+      {"{" + std::string(30, 'y') + "}", {Kind::unknown_name, std::string(30, 'y')},
+       "unknown key name in the key script: {" + std::string(20, 'y') + "...}"},
       {"\xFF", {Kind::not_utf8, "\xFF"}, "a byte that is not UTF-8 text in the key script: FF"},
       {"\xC3", {Kind::not_utf8, "\xC3"}, "a byte that is not UTF-8 text in the key script: C3"},
       {"\xC0\xB0", {Kind::not_utf8, "\xC0"}, "a byte that is not UTF-8 text in the key script: C0"},  // overlong
