@@ -80,7 +80,9 @@ class Console {
 
 // Picks the console from TRAVO_CONSOLE ("headless" or "terminal", the default). Writes one line on
 // standard error and exits with status 1 when the terminal console has no terminal; exits with
-// status 2 on a key script with an unknown key name.
+// status 2, before anything runs, on a fault in the console's own inputs (TRAVO_CONSOLE or
+// TRAVO_DISPLAY outside their values, a key script that cannot be read or parsed, a TRAVO_DUMP,
+// TRAVO_FRAMES or TRAVO_TONES file that cannot be written).
 // program_name is the name messages begin with ("travo: ...").
 std::unique_ptr<Console> make_console_from_environment(std::string_view program_name);
 

@@ -1,9 +1,10 @@
+#include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
+#include <cstring>
 #include <string>
 
 #include "platform/console.h"
@@ -19,46 +20,82 @@ std::string environment(const char* name) {
   return value ? value : "";
 }
 
+// A fault in the console's own inputs: one line for the script's author, status 2, nothing run.
+[[noreturn]] void input_error(const std::string& program, const std::string& message) {
+  std::fprintf(stderr, "%s: %s\n", program.c_str(), message.c_str());
+  std::exit(2);
+}
+
+std::string system_reason() { return std::strerror(errno); }
+
+// The whole file, or an error for a file that cannot be opened or read (a directory among them).
+std::string read_key_script_file(const std::string& program, const std::string& file) {
+  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) input_error(program, "cannot read the key script " + file + ": " + system_reason());
+  std::string text;
+  char chunk[4096];
+  for (;;) {
+    const ssize_t got = ::read(fd, chunk, sizeof chunk);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) {
+      const std::string reason = system_reason();
+      ::close(fd);
+      input_error(program, "cannot read the key script " + file + ": " + reason);
+    }
+    if (got == 0) break;
+    text.append(chunk, static_cast<std::size_t>(got));
+  }
+  ::close(fd);
+  return text;
+}
+
 std::string key_script_text(const std::string& program) {
   if (const char* keys = std::getenv("TRAVO_KEYS")) return keys;
   const std::string file = environment("TRAVO_KEYS_FILE");
   if (file.empty()) return {};
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    std::fprintf(stderr, "%s: cannot read the key script %s\n", program.c_str(), file.c_str());
-    std::exit(2);
-  }
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+  return read_key_script_file(program, file);
 }
 
-int display_kind_setting() {
+// TRAVO_DISPLAY: 0 when unset or empty, else a kind 1-11 written as a plain number.
+int display_kind_setting(const std::string& program) {
   const std::string text = environment("TRAVO_DISPLAY");
   if (text.empty()) return 0;
-  const int kind = std::atoi(text.c_str());
-  return kind >= 1 && kind <= 11 ? kind : 0;
+  int kind = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9' || kind > 11) {
+      kind = 0;
+      break;
+    }
+    kind = kind * 10 + (c - '0');
+  }
+  if (kind < 1 || kind > 11) input_error(program, "TRAVO_DISPLAY must be a display kind from 1 to 11, not " + text);
+  return kind;
 }
 
-std::unique_ptr<Console> make_headless(const std::string& program) {
+// Opens the file as the console will (appending or replacing) to learn now that it can be written.
+void check_writable(const std::string& program, const char* variable, const char* mode, const char* what) {
+  const std::string path = environment(variable);
+  if (path.empty()) return;
+  std::FILE* file = std::fopen(path.c_str(), mode);
+  if (!file) input_error(program, std::string("cannot write ") + what + " " + path + " (" + variable + "): " + system_reason());
+  std::fclose(file);
+}
+
+std::unique_ptr<Console> make_headless(const std::string& program, int display_kind) {
   auto parsed = parse_key_script(key_script_text(program));
-  if (auto* unknown = std::get_if<UnknownKeyName>(&parsed)) {
-    std::fprintf(stderr, "%s: unknown key name in the key script: {%s}\n", program.c_str(), unknown->name.c_str());
-    std::exit(2);
-  }
-  const int kind = display_kind_setting();
+  if (auto* error = std::get_if<KeyScriptError>(&parsed)) input_error(program, describe(*error));
+  // The dump is written at the end; a path that cannot take it must fail before the run, not after.
+  check_writable(program, "TRAVO_DUMP", "w", "the dump file");
   std::FILE* frames = nullptr;
   if (const std::string path = environment("TRAVO_FRAMES"); !path.empty()) {
     frames = std::fopen(path.c_str(), "a");
-    if (!frames) {
-      std::fprintf(stderr, "%s: cannot write the frames file %s\n", program.c_str(), path.c_str());
-      std::exit(2);
-    }
+    if (!frames) input_error(program, "cannot write the frames file " + path);
   }
   auto console = std::make_unique<HeadlessConsole>(std::get<std::vector<ScriptStep>>(std::move(parsed)),
-                                                   kind ? kind : 3, ToneLog::from_environment(),
+                                                   display_kind ? display_kind : 3, ToneLog::from_environment(),
                                                    environment("TRAVO_DUMP"));
   console->record_frames(frames);
+  console->report_errors_as(program);
   return console;
 }
 
@@ -67,12 +104,16 @@ std::unique_ptr<Console> make_headless(const std::string& program) {
 std::unique_ptr<Console> make_console_from_environment(std::string_view program_name) {
   const std::string program(program_name);
   const std::string choice = environment("TRAVO_CONSOLE");
-  if (choice == "headless") return make_headless(program);
+  if (!choice.empty() && choice != "headless" && choice != "terminal")
+    input_error(program, "TRAVO_CONSOLE must be terminal or headless, not " + choice);
+  const int display_kind = display_kind_setting(program);
+  check_writable(program, "TRAVO_TONES", "a", "the tone log");
+  if (choice == "headless") return make_headless(program, display_kind);
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
     std::fprintf(stderr, "%s: no terminal on standard input and output (set TRAVO_CONSOLE=headless to run without one)\n", program.c_str());
     std::exit(1);
   }
-  return make_terminal_console(program, display_kind_setting(), ToneLog::from_environment());
+  return make_terminal_console(program, display_kind, ToneLog::from_environment());
 }
 
 }  // namespace travo::platform

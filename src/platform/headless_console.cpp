@@ -1,6 +1,9 @@
 #include "platform/headless_console.h"
 
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/cp437.h"
 
@@ -80,10 +83,17 @@ void HeadlessConsole::finish(const ScreenBuffer& screen) {
   finished_ = true;
   const std::string dump = dump_screen(screen);
   std::FILE* out = dump_path_.empty() ? stdout : std::fopen(dump_path_.c_str(), "w");
-  if (!out) return;
-  std::fwrite(dump.data(), 1, dump.size(), out);
-  if (out != stdout) std::fclose(out);
-  else std::fflush(out);
+  bool written = out != nullptr && std::fwrite(dump.data(), 1, dump.size(), out) == dump.size();
+  if (out == stdout) {
+    written = std::fflush(out) == 0 && written;
+  } else if (out != nullptr) {
+    written = std::fclose(out) == 0 && written;
+  }
+  // The exit status stays the program's own; the line says the dump is missing or cut short.
+  if (!written) {
+    std::fprintf(stderr, "%s: cannot write the dump file %s: %s\n", program_name_.c_str(),
+                 dump_path_.empty() ? "(standard output)" : dump_path_.c_str(), std::strerror(errno));
+  }
 }
 
 std::string dump_screen(const ScreenBuffer& screen) {

@@ -29,6 +29,10 @@ class HeadlessConsole final : public Console {
   // only for a pause can then be seen.
   void record_frames(std::FILE* frames) { frames_ = frames; }
 
+  // A dump that cannot be written at the end is reported on standard error, in a line that
+  // begins with this name ("travo: ...").
+  void report_errors_as(std::string program_name) { program_name_ = std::move(program_name); }
+
   void present(const ScreenBuffer& screen) override;
   KeyCode read_key(int timeout_ms) override;
   bool alt_held() override { return alt_held_; }
@@ -56,6 +60,7 @@ class HeadlessConsole final : public Console {
   AtScriptEnd at_end_;
   std::FILE* frames_ = nullptr;
   std::optional<ScreenBuffer> last_frame_;
+  std::string program_name_ = "travo";
 
   void write_frame();
 };

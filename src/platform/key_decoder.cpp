@@ -24,20 +24,18 @@ constexpr std::size_t kMaxSequence = 32;
 
 // What the bytes at the front of the buffer make.
 struct Parse {
-  enum class Status { Key, Ignored, Incomplete };
+  // Overlong: a control sequence longer than kMaxSequence that has not ended yet.
+  enum class Status { Key, Ignored, Incomplete, Overlong };
   Status status = Status::Incomplete;
-  std::size_t length = 0;  // bytes used up (Key, Ignored)
+  std::size_t length = 0;  // bytes used up (Key, Ignored, Overlong)
   DecodedKey key{};
-  bool rest_follows = false;  // Ignored: a sequence too long for a key, whose end is still to come
+  KeyDecoder::Skip skip = KeyDecoder::Skip::None;  // where an overlong sequence has got to
 };
 
 Parse key_of(std::size_t length, KeyCode stroke, bool alt = false) {
   return {Parse::Status::Key, length, {stroke, alt}};
 }
 Parse ignored(std::size_t length) { return {Parse::Status::Ignored, length, {}}; }
-// Already too long for a key and not ended yet: the rest of it is dropped as it comes, so that a
-// long sequence makes no key however the reads split it.
-Parse too_long(std::size_t length) { return {Parse::Status::Ignored, length, {}, true}; }
 Parse incomplete() { return {}; }
 
 // Bytes that ran out before the sequence ended: wait for more, or drop them once the wait is over.
@@ -305,9 +303,17 @@ Parse parse_csi(std::string_view bytes, bool timed_out) {
   while (i < bytes.size() && bytes[i] >= 0x30 && bytes[i] <= 0x3F) ++i;
   const std::size_t parameters_end = i;
   while (i < bytes.size() && bytes[i] >= 0x20 && bytes[i] <= 0x2F) ++i;
-  if (i >= bytes.size()) return i > kMaxSequence ? too_long(i) : unfinished(bytes, timed_out);
+  if (i >= bytes.size()) {
+    if (timed_out || i <= kMaxSequence) return unfinished(bytes, timed_out);
+    // Too long to keep: the rest is dropped as it comes (whether it came in one read or several).
+    Parse overlong{Parse::Status::Overlong, i, {}};
+    overlong.skip = i == parameters_end ? KeyDecoder::Skip::Parameters : KeyDecoder::Skip::Intermediates;
+    return overlong;
+  }
   if (!is_final_byte(static_cast<unsigned char>(bytes[i]))) return ignored(i);  // broken off
-  if (i != parameters_end || i + 1 > kMaxSequence) return ignored(i + 1);        // intermediates, too long: no key
+  // A sequence too long to keep gives no key even when it came whole, as when it came in pieces.
+  if (i > kMaxSequence) return ignored(i + 1);
+  if (i != parameters_end) return ignored(i + 1);  // intermediates: no key
   if (auto key = csi_key(bytes.substr(2, parameters_end - 2), bytes[i])) {
     return {Parse::Status::Key, i + 1, *key};
   }
@@ -337,11 +343,16 @@ Parse parse_ss3(std::string_view bytes, bool timed_out) {
   while (i < bytes.size() && bytes[i] >= '0' && bytes[i] <= '9') {
     modifier = saturating_digit(modifier, bytes[i++]);
   }
-  if (i >= bytes.size()) return i > kMaxSequence ? too_long(i) : unfinished(bytes, timed_out);
+  if (i >= bytes.size()) {
+    if (timed_out || i <= kMaxSequence) return unfinished(bytes, timed_out);
+    Parse overlong{Parse::Status::Overlong, i, {}};
+    overlong.skip = KeyDecoder::Skip::Digits;
+    return overlong;
+  }
   if (!is_final_byte(static_cast<unsigned char>(bytes[i]))) {
     return i == 2 ? key_of(2, ext(alt_scan_code('O')), true) : ignored(i);
   }
-  if (i + 1 > kMaxSequence) return ignored(i + 1);
+  if (i > kMaxSequence) return ignored(i + 1);
   if (auto key = ss3_key(bytes[i], modifiers_of(modifier))) return {Parse::Status::Key, i + 1, *key};
   return ignored(i + 1);
 }
@@ -367,24 +378,41 @@ Parse parse_escape(std::string_view bytes, bool utf8, bool timed_out) {
 
 }  // namespace
 
-// The rest of a sequence too long for a key: its parameter and intermediate bytes, and the final
-// byte that ends it. Any other byte ends it too, and starts afresh.
-void KeyDecoder::drop_rest_of_sequence() {
+// The bytes of an overlong sequence end as a whole one's would: parameter bytes, then
+// intermediate bytes (or the digits of ESC O), then its final byte; any other byte breaks it off
+// and starts what follows.
+void KeyDecoder::skip_rest_of_sequence() {
   std::size_t n = 0;
-  while (n < buffer_.size() && buffer_[n] >= 0x20 && buffer_[n] <= 0x3F) ++n;
-  if (n < buffer_.size()) {
-    if (is_final_byte(static_cast<unsigned char>(buffer_[n]))) ++n;
-    dropping_sequence_ = false;
+  while (n < buffer_.size()) {
+    const auto byte = static_cast<unsigned char>(buffer_[n]);
+    if (skipping_ == Skip::Digits) {
+      if (byte >= '0' && byte <= '9') {
+        ++n;
+        continue;
+      }
+      if (is_final_byte(byte)) ++n;
+      skipping_ = Skip::None;
+      break;
+    }
+    if (skipping_ == Skip::Parameters && byte >= 0x30 && byte <= 0x3F) {
+      ++n;
+    } else if (byte >= 0x20 && byte <= 0x2F) {
+      skipping_ = Skip::Intermediates;
+      ++n;
+    } else {
+      if (is_final_byte(byte)) ++n;
+      skipping_ = Skip::None;
+      break;
+    }
   }
   buffer_.erase(0, n);
 }
 
 std::optional<DecodedKey> KeyDecoder::next(int elapsed_ms_since_last_byte) {
   const bool timed_out = elapsed_ms_since_last_byte >= kEscTimeoutMs;
-  if (timed_out) dropping_sequence_ = false;  // its end never came
   while (!buffer_.empty()) {
-    if (dropping_sequence_) {
-      drop_rest_of_sequence();
+    if (skipping_ != Skip::None) {
+      skip_rest_of_sequence();
       continue;
     }
     const std::string_view bytes = buffer_;
@@ -392,9 +420,11 @@ std::optional<DecodedKey> KeyDecoder::next(int elapsed_ms_since_last_byte) {
         bytes[0] == kEsc ? parse_escape(bytes, utf8_, timed_out) : parse_plain(bytes, utf8_, timed_out);
     if (parse.status == Parse::Status::Incomplete) return std::nullopt;
     buffer_.erase(0, parse.length);
-    dropping_sequence_ = parse.rest_follows;
+    if (parse.status == Parse::Status::Overlong) skipping_ = parse.skip;
     if (parse.status == Parse::Status::Key) return parse.key;
   }
+  // Once the wait is over, an overlong sequence counts as ended, like any unfinished one.
+  if (timed_out) skipping_ = Skip::None;
   return std::nullopt;
 }
 

@@ -38,14 +38,18 @@ class KeyDecoder {
   std::optional<DecodedKey> next(int elapsed_ms_since_last_byte);
 
   // Bytes fed but not yet turned into keys (an unfinished sequence).
-  bool pending() const { return !buffer_.empty() || dropping_sequence_; }
+  bool pending() const { return !buffer_.empty() || skipping_ != Skip::None; }
+
+  // Where in a control sequence too long to keep the decoder is: its bytes are dropped as they
+  // come, up to its end, so that its tail is never read as typed keys.
+  enum class Skip { None, Parameters, Intermediates, Digits };
 
  private:
-  void drop_rest_of_sequence();
+  void skip_rest_of_sequence();
 
   std::string buffer_;
-  bool dropping_sequence_ = false;
   bool utf8_;
+  Skip skipping_ = Skip::None;
 };
 
 }  // namespace travo::platform

@@ -17,11 +17,23 @@ struct ScriptStep {
   friend bool operator==(const ScriptStep&, const ScriptStep&) = default;
 };
 
-struct UnknownKeyName {
-  std::string name;
+// What is wrong with a script: the first fault found.
+struct KeyScriptError {
+  enum class Kind {
+    unknown_name,  // {Name} with a name that is no key; text is the name
+    unclosed,      // a { without its }; text is the rest of the script from the {
+    not_cp437,     // a character code page 437 lacks (or character 0); text is its UTF-8 bytes
+    not_utf8,      // a byte that starts no well-formed UTF-8 character; text is that byte
+  };
+  Kind kind = Kind::unknown_name;
+  std::string text;
+  friend bool operator==(const KeyScriptError&, const KeyScriptError&) = default;
 };
 
-// The steps of a script, or the first name that is not a key.
-std::variant<std::vector<ScriptStep>, UnknownKeyName> parse_key_script(std::string_view script);
+// The error as one line for the script's author, without the program name in front.
+std::string describe(const KeyScriptError& error);
+
+// The steps of a script, or its first fault.
+std::variant<std::vector<ScriptStep>, KeyScriptError> parse_key_script(std::string_view script);
 
 }  // namespace travo::platform

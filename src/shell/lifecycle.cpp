@@ -1,9 +1,11 @@
 #include "shell/lifecycle.h"
 
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
@@ -45,20 +47,64 @@ std::string command_interpreter() {
   return "/bin/sh";
 }
 
-void run_command_interpreter() {
+// Runs the interpreter at its prompt until the user leaves it. Whatever status it ends with is
+// the user's business (a mistyped last command gives 127); only an interpreter that cannot be
+// executed at all is a failure: the child reports that through a pipe that the exec closes.
+// Returns false in that case.
+bool run_command_interpreter() {
   const std::string interpreter = command_interpreter();
+  int report[2];
+  if (pipe2(report, O_CLOEXEC) != 0) return false;
   const pid_t child = fork();
-  if (child < 0) throw std::runtime_error("cannot start the command interpreter");
+  if (child < 0) {
+    close(report[0]);
+    close(report[1]);
+    return false;
+  }
   if (child == 0) {
+    close(report[0]);
     signal(SIGINT, SIG_DFL);
     signal(SIGQUIT, SIG_DFL);
     execl(interpreter.c_str(), interpreter.c_str(), static_cast<char*>(nullptr));
+    const int error = errno;
+    if (write(report[1], &error, sizeof error) < 0) {
+      // The parent then sees no report and takes the shell as run: nothing better can be done.
+    }
     _exit(127);
   }
+  close(report[1]);
+  int exec_error = 0;
+  ssize_t got = 0;
+  do {
+    got = read(report[0], &exec_error, sizeof exec_error);
+  } while (got < 0 && errno == EINTR);
+  close(report[0]);
   int status = 0;
-  while (waitpid(child, &status, 0) < 0) {
+  while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
   }
-  if (WIFEXITED(status) && WEXITSTATUS(status) == 127) throw std::runtime_error("no command interpreter");
+  return got <= 0;
+}
+
+constexpr int kWriteProtectionWidth = 20;
+// The box starts at row 1: its frame and its shadow below take three rows of the 25.
+constexpr int kWriteProtectionLines = 22;
+
+std::string write_protection_text_with(const std::string& shown_directory) {
+  return "Remove the write protection from the diskette in Drive " + shown_directory + ":" +
+         " then press any key to continue or <Esc> to quit.";
+}
+
+// A directory too long for the box is shown with its middle left out ("/home/.../travo"), so that
+// the box and its last line still fit on the screen.
+std::string write_protection_text(const std::string& directory) {
+  std::string text = write_protection_text_with(directory);
+  for (std::size_t kept = directory.size(); kept > 0 &&
+       message_box_lines(text, kWriteProtectionWidth).size() > static_cast<std::size_t>(kWriteProtectionLines);) {
+    --kept;
+    const std::size_t front = (kept + 1) / 2;
+    text = write_protection_text_with(directory.substr(0, front) + "..." + directory.substr(directory.size() - (kept - front)));
+  }
+  return text;
 }
 
 }  // namespace
@@ -85,9 +131,7 @@ void startup_checks() {
     if (drive_writable(directory)) return;
     if (directory.size() > 1 && directory.back() == '/') directory.pop_back();
     locate(1);
-    message_box("Remove the write protection from the diskette in Drive " + directory + ":" +
-                    " then press any key to continue or <Esc> to quit.",
-                20, 0x1A, 0x55);
+    message_box(write_protection_text(directory), kWriteProtectionWidth, 0x1A, 0x55);
     if (get_key() == key::kEsc) quit_program();
   }
 }
@@ -103,8 +147,10 @@ void dos_shell() {
     std::fputs("\033[H\033[2JType and enter EXIT to return to TRAVO\n", stdout);
     std::fflush(stdout);
   }
-  run_command_interpreter();
+  const bool started = run_command_interpreter();
+  // The screen is the program's again before anything is shown, the error trap's box included.
   console().resume();
+  if (!started) throw std::runtime_error("the command interpreter cannot be started");
 }
 
 void quit_program() {

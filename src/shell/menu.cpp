@@ -230,11 +230,13 @@ int entry_with_letter(const MenuTables& t, int menu, int item, int count, char l
   return 0;
 }
 
-// Keys of a pull-down: Alt with a letter counts as the letter itself.
+// Keys of a pull-down: Alt with a letter counts as the letter itself. Alt with a digit has no
+// letter at its scan code and stays a key without meaning here.
 int pull_down_key() {
   const int code = wait_key();
   if (code < 0 && alt_held()) {
-    if (auto letter = platform::alt_key_letter(static_cast<std::uint8_t>(-code))) return *letter;
+    const auto letter = platform::alt_key_letter(static_cast<std::uint8_t>(-code));
+    if (letter && std::isalpha(static_cast<unsigned char>(*letter))) return *letter;
   }
   return code;
 }

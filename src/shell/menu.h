@@ -12,7 +12,8 @@ inline constexpr int kMenuItems = 17;
 
 struct MenuTables {
   // Item 0 of each menu is its title; entries follow up to the first empty text; "-" separates.
-  std::array<std::array<std::string, kMenuItems>, kMenuCount> text{};
+  // (no "{}" here: clang 14 crashes on value-initialising nested arrays of strings)
+  std::array<std::array<std::string, kMenuItems>, kMenuCount> text;
   // High byte: 0-based position of the hot letter. Low byte: inactive when non-zero (entries),
   // extra blank columns in front (titles).
   std::array<std::array<int, kMenuItems>, kMenuCount> flags{};

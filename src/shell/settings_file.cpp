@@ -1,9 +1,12 @@
 #include "shell/settings_file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cmath>
@@ -18,8 +21,10 @@
 namespace travo {
 namespace {
 
-constexpr int kFactorIndex = 16;  // the 17th value, the only one that is not an integer
+constexpr int kFactorIndex = 16;      // the 17th value, the only one that is not an integer
+constexpr int kErrorLevelIndex = 17;  // the 18th value, which becomes the exit status
 constexpr char kEndOfFile = '\x1A';
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";  // what Windows editors put in front
 constexpr const char* kLineEnd = "\r\n";
 
 // The integer fields in file order, the factor left out.
@@ -71,14 +76,25 @@ class FieldReader {
     const std::size_t start = pos_;
     while (pos_ < text_.size() && text_[pos_] != ',' && !is_line_end(text_[pos_])) ++pos_;
     const std::string_view field = text_.substr(start, pos_ - start);
-    if (pos_ < text_.size() && text_[pos_] == ',') ++pos_;
+    ended_ = pos_ < text_.size();
+    if (ended_ && text_[pos_] == ',') ++pos_;
     return field;
   }
+
+  // Whether the last field ended at a comma or a line end rather than at the end of the text.
+  bool field_ended() const { return ended_; }
 
  private:
   std::string_view text_;
   std::size_t pos_ = 0;
+  bool ended_ = false;
 };
+
+// The text the values are read from: up to an end-of-file mark, without a byte-order mark.
+std::string_view values_text(std::string_view text) {
+  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+  return text.substr(0, text.find(kEndOfFile));
+}
 
 // A field is read like a typed number: text_to_number, so blanks are ignored, reading stops at
 // the first character that cannot continue the number, and an empty or non-numeric field is 0.
@@ -117,15 +133,20 @@ bool make_directories(const std::string& directory) {
   return ::stat(directory.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-// The directory that stands for the program's own when TRAVO is unset: the program's directory
-// if it can be written, else the per-user directory (created when missing).
+// The directory that stands for the program's own: the program's directory if it can be
+// written, else the per-user directory (not created here: only the files directory is).
 std::string own_files_directory(const SettingsEnvironment& environment) {
   if (!environment.program_dir.empty() && drive_writable(environment.program_dir)) {
     return with_slash(environment.program_dir);
   }
   const std::string user = user_settings_directory(environment);
-  if (!user.empty() && make_directories(user)) return with_slash(user);
+  if (!user.empty()) return with_slash(user);
   return with_slash(environment.program_dir);
+}
+
+bool is_existing_directory(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 bool exists(const std::string& path) { return get_file_attr(path) != -1; }
@@ -160,12 +181,45 @@ bool write_all(int fd, std::string_view text) {
   return true;
 }
 
-// Opens the temporary file anew; one left behind by an interrupted save is replaced.
-int open_temporary(const std::string& temporary) {
-  constexpr int kFlags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
-  int fd = ::open(temporary.c_str(), kFlags, 0666);
-  if (fd < 0 && errno == EEXIST && ::unlink(temporary.c_str()) == 0) fd = ::open(temporary.c_str(), kFlags, 0666);
-  return fd;
+// A save writes a temporary of its own beside the file, named after it, and holds an exclusive
+// lock on it until the rename: a temporary nobody holds was left by a save that was killed.
+constexpr std::string_view kTemporaryMark = ".new-";
+constexpr std::size_t kTemporaryRandomLength = 6;  // mkstemp's XXXXXX
+
+bool same_file(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+// Whether the path still names the file open on fd (a clean-up may have taken it for a dead one's).
+bool still_named(int fd, const std::string& path) {
+  struct stat named {}, held {};
+  return ::lstat(path.c_str(), &named) == 0 && ::fstat(fd, &held) == 0 && same_file(named, held);
+}
+
+std::string file_name_of(const std::string& path) {
+  const auto slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The new file's permissions when there is no old one: what a plain create gives.
+mode_t created_file_mode() {
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  return 0666 & ~mask;
+}
+
+// Creates the temporary under a name no other save uses, locked. -1 with errno on failure.
+int open_temporary(const std::string& target, std::string& temporary) {
+  for (int attempt = 0; attempt < 10; ++attempt) {
+    temporary = target + std::string(kTemporaryMark) + std::string(kTemporaryRandomLength, 'X');
+    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (fd < 0) return -1;
+    // A clean-up that opened the new file before this lock may remove it: then try another name.
+    if (::flock(fd, LOCK_EX) == 0 && still_named(fd, temporary)) return fd;
+    const int error = errno;
+    ::close(fd);
+    errno = error;
+  }
+  errno = EAGAIN;
+  return -1;
 }
 
 void sync_directory(const std::string& directory) {
@@ -196,7 +250,7 @@ std::string settings_file_save_text(const Settings& settings) {
 }
 
 ParseResult parse_settings_text(std::string_view text) {
-  text = text.substr(0, text.find(kEndOfFile));  // an end-of-file mark ends the text
+  text = values_text(text);
   ParseResult result;
   FieldReader reader(text);
   std::size_t field = 0;
@@ -214,7 +268,8 @@ ParseResult parse_settings_text(std::string_view text) {
       if (in_range) result.settings.atmos_factor = *factor;
     } else {
       const auto value = integer_value(*value_text);
-      in_range = value.has_value();
+      // An error level the exit status cannot carry would reach the system wrapped (300 as 44).
+      in_range = value.has_value() && (i != kErrorLevelIndex || (*value >= 0 && *value <= 255));
       if (in_range) result.settings.*kIntegerFields[field++] = *value;
     }
     if (!in_range) {
@@ -223,6 +278,49 @@ ParseResult parse_settings_text(std::string_view text) {
       return result;
     }
   }
+  return result;
+}
+
+bool settings_values_complete(std::string_view text) {
+  if (text.find(kEndOfFile) != std::string_view::npos) return true;
+  FieldReader reader(values_text(text));
+  for (int i = 0; i < kSettingsValueCount; ++i) {
+    if (!reader.next()) return false;
+  }
+  return reader.field_ended();
+}
+
+SettingsFileText read_settings_file(const std::string& path) {
+  SettingsFileText result;
+  // Without O_NONBLOCK opening a FIFO would wait for a writer that never comes.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) {
+    result.kind = SettingsFileText::Kind::cannot_read;
+    return result;
+  }
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    result.kind = SettingsFileText::Kind::not_a_file;
+    return result;
+  }
+  std::array<char, 4096> chunk{};
+  while (!settings_values_complete(result.text)) {
+    if (result.text.size() >= kSettingsReadLimit) {
+      result.kind = SettingsFileText::Kind::too_long;
+      break;
+    }
+    const ssize_t got = ::read(fd, chunk.data(), std::min(chunk.size(), kSettingsReadLimit - result.text.size()));
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) {
+      result.kind = SettingsFileText::Kind::cannot_read;
+      break;
+    }
+    if (got == 0) break;
+    result.text.append(chunk.data(), static_cast<std::size_t>(got));
+  }
+  ::close(fd);
+  if (result.kind != SettingsFileText::Kind::ok) result.text.clear();
   return result;
 }
 
@@ -246,12 +344,16 @@ std::string user_settings_directory(const SettingsEnvironment& environment) {
 
 SettingsLocation find_settings_file(const SettingsEnvironment& environment) {
   SettingsLocation location;
-  const bool travo_set = is_set(environment.travo);
+  // A TRAVO directory that is not there is passed over, as if the variable were unset.
+  const bool travo_there = is_set(environment.travo) && is_existing_directory(*environment.travo);
   const std::string own_directory = own_files_directory(environment);
-  location.files_directory = travo_set ? with_slash(*environment.travo) : own_directory;
+  location.files_directory = travo_there ? with_slash(*environment.travo) : own_directory;
+  if (!travo_there && !own_directory.empty() && own_directory == with_slash(user_settings_directory(environment))) {
+    make_directories(own_directory.substr(0, own_directory.size() - 1));
+  }
 
   std::vector<std::string> candidates;
-  if (travo_set) candidates.push_back(with_slash(*environment.travo) + kSettingsFileName);
+  if (travo_there) candidates.push_back(location.files_directory + kSettingsFileName);
   if (!own_directory.empty()) candidates.push_back(own_directory + kSettingsFileName);
   for (const auto& candidate : candidates) {
     if (exists(candidate)) {
@@ -260,38 +362,62 @@ SettingsLocation find_settings_file(const SettingsEnvironment& environment) {
       return location;
     }
   }
-  location.settings_path = kSettingsFileName;
+  // Found nowhere: the new file goes where TRAVO says, so that every run finds it there; without
+  // TRAVO it goes to the current directory.
+  location.settings_path = travo_there ? location.files_directory + kSettingsFileName : kSettingsFileName;
   location.found = exists(location.settings_path);
   return location;
+}
+
+void remove_dead_temporaries(const std::string& path) {
+  const std::string target = link_target(path);
+  const std::string directory = directory_of(target);
+  const std::string prefix = file_name_of(target) + std::string(kTemporaryMark);
+  DIR* dir = ::opendir(directory.c_str());
+  if (dir == nullptr) return;
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string_view name(entry->d_name);
+    if (!name.starts_with(prefix) || name.size() != prefix.size() + kTemporaryRandomLength) continue;
+    const std::string temporary = directory + "/" + std::string(name);
+    const int fd = ::open(temporary.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) continue;
+    struct stat st {};
+    // A save still running holds its lock; only a regular file nobody holds is removed.
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+        still_named(fd, temporary)) {
+      ::unlink(temporary.c_str());
+    }
+    ::close(fd);
+  }
+  ::closedir(dir);
 }
 
 bool write_settings_file(const std::string& path, std::string_view text) {
   set_last_error(0);
   const std::string target = link_target(path);
-  const std::string temporary = target + ".new";
+  remove_dead_temporaries(target);
   struct stat old_file {};
   const bool has_old_file = ::stat(target.c_str(), &old_file) == 0;
 
-  const int fd = open_temporary(temporary);
+  std::string temporary;
+  const int fd = open_temporary(target, temporary);
   if (fd < 0) {
     set_last_error(save_error(errno));
     return false;
   }
   bool saved = write_all(fd, text);
   // The new file takes over the old one's permissions.
-  if (saved && has_old_file) saved = ::fchmod(fd, old_file.st_mode & 07777) == 0;
+  if (saved) saved = ::fchmod(fd, has_old_file ? (old_file.st_mode & 07777) : created_file_mode()) == 0;
   if (saved) saved = ::fsync(fd) == 0;
   int error = saved ? 0 : errno;
-  if (::close(fd) != 0 && saved) {
-    saved = false;
-    error = errno;
-  }
+  // The lock is held until the rename is done, so that no clean-up takes the file for a dead one's.
   if (saved && ::rename(temporary.c_str(), target.c_str()) != 0) {
     saved = false;
     error = errno;
   }
+  if (!saved) ::unlink(temporary.c_str());
+  ::close(fd);
   if (!saved) {
-    ::unlink(temporary.c_str());
     set_last_error(save_error(error));
     return false;
   }

@@ -18,6 +18,7 @@ std::string settings_file_default_text(int effects);
 std::string settings_file_save_text(const Settings& settings);
 
 struct ParseResult {
+  // value_out_of_range: a value beyond 16 bits, or an error level outside the exit statuses 0-255.
   enum class Kind { ok, too_few_values, value_out_of_range };
   Kind kind = Kind::ok;
   Settings settings{};
@@ -26,8 +27,26 @@ struct ParseResult {
 };
 
 // Reads the 19 values in order, however they are spread over lines; see the .cpp for how a
-// value that is not a plain integer is read.
+// value that is not a plain integer is read. A UTF-8 byte-order mark in front is skipped.
 ParseResult parse_settings_text(std::string_view text);
+
+// Whether the text already holds all 19 values, the last one ended, so that nothing after it
+// could change what parse_settings_text reads.
+bool settings_values_complete(std::string_view text);
+
+// The most of the file that is read: far more than 19 values ever need.
+inline constexpr std::size_t kSettingsReadLimit = 64 * 1024;
+
+struct SettingsFileText {
+  enum class Kind { ok, not_a_file, cannot_read, too_long };
+  Kind kind = Kind::ok;
+  std::string text;
+};
+
+// Reads the start of the file, as far as the 19 values need. Only a regular file is read (a
+// directory, a FIFO or a device is not_a_file, and opening never waits); a file whose values have
+// not ended within kSettingsReadLimit bytes is too_long.
+SettingsFileText read_settings_file(const std::string& path);
 
 // What the search for the settings file looks at; current_settings_environment fills it in from
 // the process.
@@ -51,10 +70,15 @@ std::string user_settings_directory(const SettingsEnvironment& environment);
 // program's directory cannot be written), and settles on the current directory otherwise.
 SettingsLocation find_settings_file(const SettingsEnvironment& environment);
 
-// Writes the text to a temporary file beside the old one, flushes it to the disk and renames it
-// over the old file, so that the path always holds either the old or the new text. On failure
-// the old file is untouched, the temporary is gone, the error record says why, and the result is
-// false. The attributes of the old file are the caller's business.
+// Writes the text to a temporary file of its own beside the old one (TRAVO.INI.new-XXXXXX, so that
+// two runs saving at once never share one), flushes it to the disk and renames it over the old
+// file, so that the path always holds either the old or the new text. On failure the old file is
+// untouched, the temporary is gone, the error record says why, and the result is false. The
+// attributes of the old file are the caller's business.
 bool write_settings_file(const std::string& path, std::string_view text);
+
+// Removes the temporaries beside the file that a save killed before its rename left behind; the
+// temporaries of saves still running are kept. write_settings_file does this first.
+void remove_dead_temporaries(const std::string& path);
 
 }  // namespace travo

@@ -1,7 +1,11 @@
 #include "shell/settings_store.h"
 
-#include <fstream>
-#include <sstream>
+#include <sys/stat.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <iterator>
 #include <stdexcept>
 
 #include "shell/app.h"
@@ -24,6 +28,72 @@ struct SettingsFileState {
 };
 SettingsFileState& file_state() { return context().part<SettingsFileState>(); }
 
+// The attribute the file had when it was found, given back on every way out: exit_program, the
+// end of a key script, a std::exit anywhere, and SIGTERM, SIGHUP or SIGINT. A signal handler may
+// neither allocate nor take locks, so the path and the permissions wait in fixed storage.
+struct PendingRestore {
+  char path[4096] = {};
+  mode_t mode = 0;
+};
+PendingRestore g_restore;
+volatile sig_atomic_t g_restore_pending = 0;
+
+constexpr int kEndSignals[] = {SIGTERM, SIGHUP, SIGINT};
+struct sigaction g_previous_actions[std::size(kEndSignals)];
+
+void restore_settings_attr() {
+  // A file created in this run keeps normal attributes; a failure changes nothing worth a word.
+  if (!g_restore_pending) return;
+  g_restore_pending = 0;
+  ::chmod(g_restore.path, g_restore.mode);
+}
+
+extern "C" void restore_then_end(int signal_number) {
+  restore_settings_attr();
+  for (std::size_t i = 0; i < std::size(kEndSignals); ++i) {
+    if (kEndSignals[i] != signal_number) continue;
+    const struct sigaction& previous = g_previous_actions[i];
+    if (previous.sa_handler != SIG_DFL && previous.sa_handler != SIG_IGN) {
+      previous.sa_handler(signal_number);  // the console gives the terminal back and ends
+      return;
+    }
+    sigaction(signal_number, &previous, nullptr);
+    raise(signal_number);
+    return;
+  }
+}
+
+void install_restore_on_signals() {
+  static bool installed = false;
+  if (installed) return;
+  installed = true;
+  std::atexit(restore_settings_attr);
+  for (std::size_t i = 0; i < std::size(kEndSignals); ++i) {
+    struct sigaction action {};
+    action.sa_handler = restore_then_end;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(kEndSignals[i], &action, &g_previous_actions[i]);
+    if (g_previous_actions[i].sa_handler == SIG_IGN) sigaction(kEndSignals[i], &g_previous_actions[i], nullptr);
+  }
+}
+
+// Clears the attributes of the file found, so that it can be saved over, and arranges for them
+// to come back however the run ends.
+void make_writable_until_exit(const std::string& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0 || path.size() >= sizeof g_restore.path) {
+    set_file_attr(path, 0);
+    return;
+  }
+  g_restore_pending = 0;
+  std::memcpy(g_restore.path, path.c_str(), path.size() + 1);
+  g_restore.mode = st.st_mode & 07777;
+  install_restore_on_signals();
+  g_restore_pending = 1;
+  set_file_attr(path, 0);
+}
+
 const char* const kNotice[] = {
     "\xC9\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD"
     "\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xBB",
@@ -34,7 +104,7 @@ const char* const kNotice[] = {
     "\xBA from within the program if you wish.     \xBA",
     "\xBA              --Please Wait--             \xBA",
     "\xC8\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD"
-    "\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xBC",
+    "\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xBC",
 };
 
 SettingsLocation locate_settings() {
@@ -52,12 +122,20 @@ void create_default_file() {
     throw std::runtime_error("cannot create the settings file");
 }
 
+// Anything but a regular file, or a file that cannot be read, is a failure for the error trap.
 std::string read_text(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw std::runtime_error("cannot read the settings file");
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+  SettingsFileText read = read_settings_file(path);
+  switch (read.kind) {
+    case SettingsFileText::Kind::ok:
+      return std::move(read.text);
+    case SettingsFileText::Kind::not_a_file:
+      throw std::runtime_error("the settings file is not a regular file");
+    case SettingsFileText::Kind::cannot_read:
+      throw std::runtime_error("cannot read the settings file");
+    case SettingsFileText::Kind::too_long:
+      throw std::runtime_error("the settings file holds no 19 values at its start");
+  }
+  throw std::runtime_error("cannot read the settings file");
 }
 
 void report_corrupt_file() {
@@ -66,11 +144,7 @@ void report_corrupt_file() {
   pause_ticks(90);
   message_box("", 0, 0, 0);
   delete_file(locate_settings().settings_path);
-}
-
-void restore_settings_attr() {
-  // A file created in this run keeps normal attributes; a failure changes nothing worth a word.
-  if (file_state().settings_attr != -1) set_file_attr(file_state().settings_path, file_state().settings_attr);
+  g_restore_pending = 0;  // the file made again in its place keeps normal attributes
 }
 
 }  // namespace
@@ -82,8 +156,9 @@ void load_settings() {
     file_state().files_directory = location.files_directory;
     file_state().settings_path = location.settings_path;
     file_state().settings_attr = location.found ? get_file_attr(file_state().settings_path) : -1;
+    remove_dead_temporaries(file_state().settings_path);
     if (location.found) {
-      set_file_attr(file_state().settings_path, 0);  // so that a read-only file can be saved over
+      if (file_state().settings_attr != -1) make_writable_until_exit(file_state().settings_path);
     } else {
       create_default_file();
     }

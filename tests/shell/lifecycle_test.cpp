@@ -11,18 +11,57 @@ namespace {
 
 using test::TravoProcess;
 
+// A directory that no one can write, not even the superuser the tests may run as: a link to /proc.
+void make_unwritable_directory(const std::filesystem::path& path) {
+  std::filesystem::create_directories(path.parent_path());
+  std::filesystem::create_directory_symlink("/proc", path);
+}
+
 TEST(Lifecycle, UnwritableFilesDirectoryAsksUntilEsc) {
   TravoProcess travo;
-  travo.set_env("TRAVO", (travo.dir() / "missing").string());
+  const auto files = travo.dir() / "cfg";
+  make_unwritable_directory(files);
+  travo.set_env("TRAVO", files.string());
   const auto asked = travo.run("x");
   EXPECT_EQ(asked.dump.text(2, 28, 24), "║ Remove the write     ║");
   const auto left = travo.run("x{Esc}");
   EXPECT_EQ(left.status, 0);
   EXPECT_FALSE(std::filesystem::exists(travo.dir() / "TRAVO.INI"));  // the settings were not loaded
-  std::filesystem::create_directory(travo.dir() / "missing");
+  std::filesystem::remove(files);
+  std::filesystem::create_directory(files);
   const auto freed = travo.run("");
   EXPECT_EQ(freed.dump.text(1, 4, 4), "Path");
-  EXPECT_FALSE(std::filesystem::exists(travo.dir() / "missing" / "LIKE-WOW.MAN"));
+  EXPECT_FALSE(std::filesystem::exists(files / "LIKE-WOW.MAN"));
+}
+
+// However long the directory's name, the prompt fits the screen: its middle is left out.
+TEST(Lifecycle, WriteProtectionPromptFitsWithALongDirectory) {
+  for (const std::size_t length : {40u, 200u, 400u, 1200u}) {
+    SCOPED_TRACE(length);
+    TravoProcess travo;
+    std::filesystem::path files = travo.dir();
+    while (files.string().size() < length) files /= std::string(60, 'd');
+    files /= "unwritable";
+    make_unwritable_directory(files);
+    travo.set_env("TRAVO", files.string());
+    const auto r = travo.run("x");
+    int bottom = 0;
+    std::string text;
+    for (int row = 2; row <= 25; ++row) {
+      if (r.dump.text(row, 28, 1) == "╚") bottom = row;
+      // The text without its blanks: where the lines break does not matter here.
+      if (r.dump.text(row, 28, 1) == "║") {
+        for (const char c : r.dump.text(row, 30, 20)) {
+          if (c != ' ') text += c;
+        }
+      }
+    }
+    ASSERT_GT(bottom, 0) << "no bottom line";
+    EXPECT_LE(bottom, 24);  // its shadow below it still on the screen
+    EXPECT_NE(text.find("<Esc>toquit."), std::string::npos) << text;
+    EXPECT_NE(text.find("unwritable:"), std::string::npos) << text;  // the end of the name is kept
+    EXPECT_EQ(text.find("...") != std::string::npos, length > 300) << text;
+  }
 }
 
 TEST(Lifecycle, ShellRunsTheCommandInterpreterAndComesBackToTheMainScreen) {
@@ -46,6 +85,21 @@ TEST(Lifecycle, AnInterpreterThatCannotStartIsUnrecoverable) {
   const auto r = travo.run("{Alt+T}E7{Enter}{Esc}{Alt+L}D");
   EXPECT_EQ(r.status, 0);  // the error trap ends with 0 whatever error level was chosen
   EXPECT_EQ(r.dump.text(2, 34, 13), "Unrecoverable");
+}
+
+// The interpreter ran: how its last command ended is the user's business, and the unsaved
+// settings of the run (an error level chosen) are still there.
+TEST(Lifecycle, TheInterpretersOwnExitStatusIsNoFailure) {
+  for (const int status : {0, 1, 126, 127, 255}) {
+    SCOPED_TRACE(status);
+    TravoProcess travo;
+    const auto script = travo.dir() / "interpreter.sh";
+    std::ofstream(script) << "#!/bin/sh\nexit " << status << "\n";
+    std::filesystem::permissions(script, std::filesystem::perms::owner_all);
+    travo.set_env("COMSPEC", script.string());
+    const auto r = travo.run("{Alt+T}E7{Enter}{Esc}{Alt+L}D{Alt+Q}Y");
+    EXPECT_EQ(r.status, 7) << r.dump.row(2);
+  }
 }
 
 }  // namespace

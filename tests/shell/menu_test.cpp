@@ -137,6 +137,19 @@ TEST(PullDown, LetterOfNoEntryBeeps) {
   EXPECT_EQ(r.dump.attr(3, 3), 0x1F);
 }
 
+// Alt with a letter counts as the letter; Alt with a digit has no letter at its scan code and
+// does nothing at all: no beep, no entry.
+TEST(PullDown, AltWithADigitDoesNothing) {
+  for (const std::string key : {"{Alt+1}", "{Alt+0}", "{Alt+5}"}) {
+    SCOPED_TRACE(key);
+    const auto r = run("{Alt+T}" + key);
+    EXPECT_EQ(r.tones.find(" on 400\n"), std::string::npos);
+    EXPECT_EQ(r.dump.row(25), run("{Alt+T}").dump.row(25));
+    EXPECT_EQ(r.dump.attrs, run("{Alt+T}").dump.attrs);
+  }
+  EXPECT_NE(run("{Alt+T}{Alt+Q}").tones.find(" on 400\n"), std::string::npos);  // Q is no entry here
+}
+
 TEST(PullDown, BorderIsInactiveUnlessTheDisplayKindIsThree) {
   const auto mono = run("{Alt+T}B{End}{Up}{Up}{Up}{Enter}", {{"TRAVO_DISPLAY", "1"}});
   EXPECT_NE(mono.tones.find(" on 400\n"), std::string::npos);  // B matches no active entry

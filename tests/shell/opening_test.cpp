@@ -154,7 +154,9 @@ TEST(Closing, QuitYesShowsByeByeAndPlaysTheTune) {
 
 TEST(Closing, EscAtTheWriteProtectionPromptSaysByeBye) {
   TravoProcess travo;
-  travo.set_env("TRAVO", (travo.dir() / "missing").string());
+  // A directory nobody can write in, even root: a link to /proc.
+  std::filesystem::create_directory_symlink("/proc", travo.dir() / "unwritable");
+  travo.set_env("TRAVO", (travo.dir() / "unwritable").string());
   const RunResult r = travo.run("{Esc}", kWithEffects);
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.dump.text(12, 36, 7), "Bye-Bye");

@@ -1,9 +1,14 @@
 #include "shell/settings_file.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -121,7 +126,7 @@ TEST(SettingsTextTest, ValuesBeyondSixteenBitsAreOutOfRange) {
                                          {18, "32767.5", Kind::value_out_of_range},
                                          {2, "-32769", Kind::value_out_of_range},
                                          {17, "1E39", Kind::value_out_of_range},
-                                         {18, "32767", Kind::ok},
+                                         {13, "32767", Kind::ok},
                                          {2, "-32768", Kind::ok},
                                          {17, "1E38", Kind::ok}}) {
     const ParseResult read = parse_settings_text(defaults_with(c.position, c.value));
@@ -149,13 +154,68 @@ TEST(SettingsTextTest, IntegerFieldsReadTextLikeTypedNumbers) {
                                          {"1 2", 12},
                                          {"5x", 5},
                                          {"&H10", 0}}) {
-    const ParseResult read = parse_settings_text(defaults_with(18, c.field));
+    const ParseResult read = parse_settings_text(defaults_with(2, c.field));
     ASSERT_EQ(read.kind, Kind::ok) << '"' << c.field << '"';
-    EXPECT_EQ(read.settings.error_level, c.value) << '"' << c.field << '"';
+    EXPECT_EQ(read.settings.border, c.value) << '"' << c.field << '"';
   }
   const ParseResult bad_factor = parse_settings_text(defaults_with(17, "abc"));
   ASSERT_EQ(bad_factor.kind, Kind::ok);
   EXPECT_EQ(bad_factor.settings.atmos_factor, 0.0f);
+}
+
+// The error level becomes the exit status: one that the status cannot carry is refused rather
+// than passed on wrapped (300 would end the program with 44).
+TEST(SettingsTextTest, ErrorLevelMustBeAnExitStatus) {
+  struct Case {
+    std::string value;
+    Kind kind;
+  };
+  for (const auto& c : std::vector<Case>{{"0", Kind::ok},
+                                         {"255", Kind::ok},
+                                         {"255.4", Kind::ok},
+                                         {"256", Kind::value_out_of_range},
+                                         {"300", Kind::value_out_of_range},
+                                         {"-1", Kind::value_out_of_range},
+                                         {"32767", Kind::value_out_of_range}}) {
+    const ParseResult read = parse_settings_text(defaults_with(18, c.value));
+    EXPECT_EQ(read.kind, c.kind) << c.value;
+    if (c.kind != Kind::ok) {
+      EXPECT_EQ(read.value_number, 18) << c.value;
+    }
+  }
+}
+
+TEST(SettingsTextTest, AByteOrderMarkInFrontIsSkipped) {
+  const ParseResult read = parse_settings_text("\xEF\xBB\xBF" + defaults_with(1, "31"));
+  ASSERT_EQ(read.kind, Kind::ok);
+  EXPECT_EQ(read.settings.screen, 31);
+  // Only in front: elsewhere it is text like any other, read as a number that is not there.
+  EXPECT_EQ(parse_settings_text(defaults_with(2, "\xEF\xBB\xBF" "5")).settings.border, 0);
+}
+
+TEST(SettingsTextTest, ValuesAreCompleteOnceTheNineteenthHasEnded) {
+  const std::string values = "112,1,112,112,112,127,31,24,22,8,26,85,112,0,1,0,1,0,1";
+  struct Case {
+    std::string text;
+    bool complete;
+  };
+  for (const auto& c : std::vector<Case>{{values, false},  // the last value may go on
+                                         {values + "\r\n", true},
+                                         {values + ",", true},
+                                         {values + "\x1A", true},
+                                         {"112,1\x1A", true},  // the end-of-file mark ends it all
+                                         {values.substr(0, values.size() - 2) + ",\r\n  ", false},
+                                         {"\xEF\xBB\xBF" + values + "\n", true},
+                                         {"", false}}) {
+    EXPECT_EQ(settings_values_complete(c.text), c.complete) << c.text;
+    if (c.complete) {
+      // Nothing after the point of completion changes what is read.
+      const ParseResult with_more = parse_settings_text(c.text + "99,junk");
+      const ParseResult without = parse_settings_text(c.text);
+      EXPECT_EQ(with_more.kind, without.kind) << c.text;
+      EXPECT_EQ(settings_file_save_text(with_more.settings), settings_file_save_text(without.settings)) << c.text;
+    }
+  }
 }
 
 class SettingsFileTest : public ::testing::Test {
@@ -255,6 +315,26 @@ TEST_F(SettingsFileTest, UnwritableProgramDirectoryGivesWayToThePerUserDirectory
   EXPECT_EQ(with_travo.settings_path, location.files_directory + "TRAVO.INI");
 }
 
+// The per-user directory is made only when it is where the files go; TRAVO holding the file, or
+// a TRAVO directory that is there, leaves it unmade.
+TEST_F(SettingsFileTest, PerUserDirectoryIsMadeOnlyWhenItIsUsed) {
+  SettingsEnvironment env;
+  env.program_dir = "/proc/";
+  env.xdg_config_home = dir_.string() + "/xdg";
+  env.travo = directory("cfg");
+  write(*env.travo + "TRAVO.INI", kDefaultLine);
+  EXPECT_EQ(find_settings_file(env).settings_path, *env.travo + "TRAVO.INI");
+  fs::remove(*env.travo + "TRAVO.INI");
+  EXPECT_EQ(find_settings_file(env).settings_path, *env.travo + "TRAVO.INI");  // made there when missing
+  EXPECT_FALSE(fs::exists(dir_ / "xdg"));
+
+  env.travo = dir_.string() + "/not-there";  // passed over: the per-user directory takes the files
+  const SettingsLocation location = find_settings_file(env);
+  EXPECT_EQ(location.files_directory, dir_.string() + "/xdg/travo/");
+  EXPECT_TRUE(fs::is_directory(dir_ / "xdg/travo"));
+  EXPECT_EQ(location.settings_path, "TRAVO.INI");
+}
+
 TEST_F(SettingsFileTest, SaveReplacesTheFileAndLeavesNothingElse) {
   const std::string file = (dir_ / "TRAVO.INI").string();
   ASSERT_TRUE(write_settings_file(file, kDefaultLine));
@@ -266,11 +346,56 @@ TEST_F(SettingsFileTest, SaveReplacesTheFileAndLeavesNothingElse) {
   EXPECT_EQ(fs::status(file).permissions() & fs::perms::all, fs::perms(0640));
   EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
 
-  // A temporary left behind by an interrupted save does not stop the next one.
-  write(file + ".new", "half a fi");
+  // A temporary left behind by a save that was killed is cleared away by the next one; one that a
+  // save still running holds (locked) is kept, and so are files that only look alike.
+  write(file + ".new-a1b2c3", "half a fi");
+  const std::string running = write(file + ".new-d4e5f6", "being writ");
+  const int held = ::open(running.c_str(), O_RDONLY);
+  ASSERT_EQ(::flock(held, LOCK_EX), 0);
+  write(file + ".new-bak", "mine");
+  write(file + ".bak", "mine");
   ASSERT_TRUE(write_settings_file(file, kDefaultLine));
   EXPECT_EQ(content_of(file), kDefaultLine);
-  EXPECT_FALSE(fs::exists(file + ".new"));
+  EXPECT_FALSE(fs::exists(file + ".new-a1b2c3"));
+  EXPECT_TRUE(fs::exists(running));
+  EXPECT_TRUE(fs::exists(file + ".new-bak"));
+  EXPECT_TRUE(fs::exists(file + ".bak"));
+  ::close(held);
+  remove_dead_temporaries(file);
+  EXPECT_FALSE(fs::exists(running));
+}
+
+// Two runs saving at once: each save has a temporary of its own, none fails, and the file is
+// always one whole version.
+TEST_F(SettingsFileTest, SavesAtTheSameTimeNeverFail) {
+  const std::string file = write((dir_ / "TRAVO.INI").string(), kDefaultLine);
+  constexpr int kSaves = 300;
+  std::vector<pid_t> savers;
+  for (const std::string* text : {&kDefaultLine, &kDefaultSave}) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      for (int i = 0; i < kSaves; ++i) {
+        if (!write_settings_file(file, *text)) ::_exit(1);
+      }
+      ::_exit(0);
+    }
+    savers.push_back(child);
+  }
+  int torn = 0;
+  std::vector<int> statuses(savers.size(), -1);
+  for (std::size_t done = 0; done < savers.size();) {
+    const std::string seen = content_of(file);
+    if (seen != kDefaultLine && seen != kDefaultSave) ++torn;
+    for (std::size_t i = 0; i < savers.size(); ++i) {
+      if (statuses[i] == -1 && ::waitpid(savers[i], &statuses[i], WNOHANG) == savers[i]) ++done;
+    }
+  }
+  for (const int status : statuses) {
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a save failed";
+  }
+  EXPECT_EQ(torn, 0);
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
 }
 
 TEST_F(SettingsFileTest, SaveThroughALinkKeepsTheLink) {
@@ -287,13 +412,22 @@ TEST_F(SettingsFileTest, FailedSaveLeavesTheOldFileIntact) {
   EXPECT_EQ(last_error(), 76);
   EXPECT_FALSE(fs::exists(dir_ / "missing"));
 
-  // The temporary cannot be made: something that is not a file stands in its place.
+  // The new text cannot be written (a file size limit stops even the superuser).
   const std::string file = write((dir_ / "TRAVO.INI").string(), kDefaultSave);
-  fs::create_directory(file + ".new");
-  EXPECT_FALSE(write_settings_file(file, kDefaultLine));
+  {
+    const auto previous_handler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit previous_limit{};
+    ::getrlimit(RLIMIT_FSIZE, &previous_limit);
+    rlimit small = previous_limit;
+    small.rlim_cur = 10;
+    ::setrlimit(RLIMIT_FSIZE, &small);
+    EXPECT_FALSE(write_settings_file(file, kDefaultLine));
+    ::setrlimit(RLIMIT_FSIZE, &previous_limit);
+    std::signal(SIGXFSZ, previous_handler);
+  }
   EXPECT_NE(last_error(), 0);
   EXPECT_EQ(content_of(file), kDefaultSave);
-  fs::remove(file + ".new");
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
 
   if (::geteuid() != 0) {
     ::chmod(dir_.c_str(), 0555);
@@ -316,6 +450,49 @@ TEST_F(SettingsFileTest, ReadOnlyFileIsSavedOverAndReadOnlyAgain) {
 
   EXPECT_EQ(get_file_attr(file), kAttrReadOnly);
   EXPECT_EQ(content_of(file), kDefaultSave);
+}
+
+using FileKind = SettingsFileText::Kind;
+
+TEST_F(SettingsFileTest, OnlyARegularFileIsReadAndNeverWaitedFor) {
+  const std::string directory_file = directory("TRAVO.INI");
+  EXPECT_EQ(read_settings_file(directory_file).kind, FileKind::not_a_file);
+
+  const std::string fifo = (dir_ / "fifo.ini").string();
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  EXPECT_EQ(read_settings_file(fifo).kind, FileKind::not_a_file);  // returns at once
+
+  EXPECT_EQ(read_settings_file("/dev/zero").kind, FileKind::not_a_file);
+  EXPECT_EQ(read_settings_file((dir_ / "missing.ini").string()).kind, FileKind::cannot_read);
+
+  const std::string link = (dir_ / "link.ini").string();
+  fs::create_symlink(write((dir_ / "real.ini").string(), kDefaultLine), link);
+  const SettingsFileText through_link = read_settings_file(link);
+  EXPECT_EQ(through_link.kind, FileKind::ok);
+  EXPECT_EQ(through_link.text, kDefaultLine);
+}
+
+TEST_F(SettingsFileTest, ReadsOnlyWhatTheValuesNeed) {
+  const std::string big = (dir_ / "TRAVO.INI").string();
+  {
+    std::ofstream out(big, std::ios::binary);
+    out << kDefaultSave;
+    const std::string junk(1 << 20, 'x');
+    for (int i = 0; i < 32; ++i) out << junk;  // 32 MB after the values
+  }
+  const SettingsFileText read = read_settings_file(big);
+  ASSERT_EQ(read.kind, FileKind::ok);
+  EXPECT_LE(read.text.size(), 4096u);
+  EXPECT_EQ(parse_settings_text(read.text).kind, Kind::ok);
+
+  // Values that have not ended within the limit: the file holds no settings at its start.
+  write(big, std::string(kSettingsReadLimit + 10, ' ') + kDefaultLine);
+  EXPECT_EQ(read_settings_file(big).kind, FileKind::too_long);
+
+  // A short file is read whole, even when its last value has no line end.
+  const std::string values = "112,1,112,112,112,127,31,24,22,8,26,85,112,0,1,0,1,0,1";
+  write(big, values);
+  EXPECT_EQ(read_settings_file(big).text, values);
 }
 
 }  // namespace

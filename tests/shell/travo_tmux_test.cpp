@@ -21,9 +21,10 @@ class TravoInTmux : public ::testing::Test {
   }
 
   // TRAVO in the pane; after it ends the pane says how it ended and stays a while.
-  std::string command() const {
+  std::string command(const std::string& comspec = "") const {
     const std::string dir = quoted(travo_.dir().string());
-    return "cd " + dir + " && env -u TRAVO -u COMSPEC SHELL=/bin/sh PS1='shell> ' HOME=" + dir + " XDG_CONFIG_HOME=" + dir +
+    const std::string interpreter = comspec.empty() ? "-u COMSPEC" : "COMSPEC=" + quoted(comspec);
+    return "cd " + dir + " && env -u TRAVO " + interpreter + " SHELL=/bin/sh PS1='shell> ' HOME=" + dir + " XDG_CONFIG_HOME=" + dir +
            " TRAVO_CONSOLE=terminal TERM=xterm-256color LANG=C.UTF-8 LC_ALL=C.UTF-8 " + quoted(TRAVO_BINARY) +
            " /NFA; echo EXIT-$?; sleep 60";
   }
@@ -127,6 +128,35 @@ TEST_F(TravoInTmux, DosShellGivesTheTerminalToTheInterpreterAndComesBack) {
   const auto lines = session.pane_lines();
   EXPECT_EQ(utf8(lines.back()).substr(0, 6), " [Alt]");  // the full main screen, no pull-down
   EXPECT_EQ(session.capture().find("inside-42"), std::string::npos);
+}
+
+// The interpreter cannot be executed: the console has the terminal back before the error trap
+// draws, so that its box is seen.
+TEST_F(TravoInTmux, AnInterpreterThatCannotStartIsUnrecoverableOnScreen) {
+  TmuxSession session(80, 25, command((travo_.dir() / "no-such-shell").string()));
+  ASSERT_TRUE(session.wait_for_text("sheLl"));
+  session.send_keys("Escape l");  // Alt+L
+  ASSERT_TRUE(session.wait_for_text("D.O.S."));
+  session.send_keys("d");
+  ASSERT_TRUE(session.wait_for_text("Unrecoverable"));
+  EXPECT_EQ(session.display("#{alternate_on}"), "1\n");  // on TRAVO's screen, not the shell's
+  ASSERT_TRUE(session.wait_for_text("EXIT-0"));
+}
+
+// SIGTERM on the terminal: a read-only TRAVO.INI is read-only again, as after Quit.
+TEST_F(TravoInTmux, TerminationGivesTheSettingsFileItsAttributeBack) {
+  const auto file = travo_.dir() / "TRAVO.INI";
+  fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  TmuxSession session(80, 25, command());
+  ASSERT_TRUE(session.wait_for_text("sheLl"));
+  const std::string shell_pid = session.display("#{pane_pid}");
+  const std::string travo_pid = output_of("pgrep -P " + shell_pid.substr(0, shell_pid.size() - 1));
+  ASSERT_FALSE(travo_pid.empty());
+  ::kill(std::stoi(travo_pid), SIGTERM);
+  ASSERT_TRUE(session.wait_for_text("EXIT-143"));
+  EXPECT_EQ(fs::status(file).permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  EXPECT_EQ(session.display("#{alternate_on}"), "0\n");
 }
 
 }  // namespace

@@ -1,14 +1,18 @@
 #include "support/travo_process.h"
 
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <thread>
 
 #include "platform/cp437.h"
 
@@ -112,13 +116,14 @@ RunResult TravoProcess::run(const std::string& keys, const std::vector<std::stri
   for (char** e = environ; *e; ++e) {
     const std::string entry = *e;
     const std::string name = entry.substr(0, entry.find('='));
-    if (!env_.count(name) && !unset_.count(name) && name != "TRAVO" && name != "TRAVO_KEYS_FILE" &&
+    if (!env_.count(name) && !unset_.count(name) && name != "TRAVO" && name != "TRAVO_KEYS" && name != "TRAVO_KEYS_FILE" &&
         name != "TRAVO_DISPLAY")
       env_strings.push_back(entry);
   }
-  for (const auto& [name, value] : env_)
+  for (const auto& [name, value] : env_) {
     if (!unset_.count(name)) env_strings.push_back(name + "=" + value);
-  env_strings.push_back("TRAVO_KEYS=" + keys);
+  }
+  if (!unset_.count("TRAVO_KEYS")) env_strings.push_back("TRAVO_KEYS=" + keys);
 
   const pid_t child = fork();
   if (child == 0) {
@@ -134,9 +139,20 @@ RunResult TravoProcess::run(const std::string& keys, const std::vector<std::stri
     execve(program_.c_str(), argv.data(), envp.data());
     _exit(127);
   }
-  int status = 0;
-  waitpid(child, &status, 0);
   RunResult result;
+  int status = 0;
+  rusage usage{};
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(kTimeLimitSeconds);
+  while (wait4(child, &status, WNOHANG, &usage) == 0) {
+    if (std::chrono::steady_clock::now() > deadline) {
+      kill(child, SIGKILL);
+      wait4(child, &status, 0, &usage);
+      result.timed_out = true;
+      break;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  result.peak_memory_kb = usage.ru_maxrss;
   result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   result.dump = parse_dump(slurp(dir_ / "dump.txt"));
   result.tones = slurp(dir_ / "tones.txt");

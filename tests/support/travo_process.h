@@ -34,7 +34,9 @@ struct Frame {
 std::vector<Frame> parse_frames(const std::string& raw);
 
 struct RunResult {
-  int status = -1;
+  int status = -1;  // 128 + the signal when a signal ended it
+  bool timed_out = false;  // killed after TravoProcess::kTimeLimit
+  long peak_memory_kb = 0;
   Dump dump;
   std::vector<Frame> frames;  // every screen shown during a pause, in order
   // The first frame whose rows contain the text, or nullptr.
@@ -56,10 +58,14 @@ class TravoProcess {
     env_[name] = value;
     unset_.erase(name);
   }
-  // Runs without the variable (TRAVO is set to dir() unless a test unsets it).
+  // Runs without the variable (TRAVO is set to dir() unless a test unsets it; TRAVO_KEYS too,
+  // which run sets otherwise).
   void unset_env(const std::string& name) { unset_.insert(name); }
   // Another program of the project in TRAVO's place (the viewers SHOW and FANFARO).
   void set_program(const std::string& path) { program_ = path; }
+
+  // A run that has not ended by then is killed: a hang fails its test instead of the whole suite.
+  static constexpr int kTimeLimitSeconds = 30;
 
   // Runs the program with the key script and arguments; the default arguments skip the opening.
   RunResult run(const std::string& keys, const std::vector<std::string>& args = {"/NFA"});
