@@ -1,0 +1,19 @@
+#include "cli/screen_line.h"
+
+#include "cli/common.h"
+
+namespace travo::cli {
+
+ScreenLine& ScreenLine::put(std::string_view text, int col) {
+  const auto at = static_cast<std::size_t>(col - 2);
+  if (cells_.size() < at + text.size()) cells_.resize(at + text.size(), ' ');
+  cells_.replace(at, text.size(), text);
+  return *this;
+}
+
+std::string ScreenLine::text() const {
+  const auto end = cells_.find_last_not_of(' ');
+  return utf8(end == std::string::npos ? std::string() : cells_.substr(0, end + 1));
+}
+
+}  // namespace travo::cli

@@ -1,0 +1,21 @@
+#pragma once
+// One row of a screen inside its frame (columns 2 to 79), written at the screen's columns, so
+// that the text format shows the figures where the screen shows them.
+#include <string>
+#include <string_view>
+
+namespace travo::cli {
+
+class ScreenLine {
+ public:
+  // Writes the code page 437 text from the screen column col on; a text running past column 79
+  // lengthens the line.
+  ScreenLine& put(std::string_view text, int col);
+  // The line as UTF-8, trailing blanks removed.
+  std::string text() const;
+
+ private:
+  std::string cells_ = std::string(78, ' ');
+};
+
+}  // namespace travo::cli
