@@ -75,14 +75,14 @@ ballistics::BulletPathInput path_input(const PathEntries& e, const PathUnits& u)
 // Rows 3 and 4 of the result screen.
 std::vector<std::string> header_lines(const ballistics::BulletPathInput& in, const PathUnits& u, bool metric) {
   ScreenLine row3, row4;
-  row3.put(shown(in.atmos_factor, " Atmospheric Correction = #.### "), 2)
-      .put(shown(u.length.from_us(in.sight_height), " Sight height = #.# "), 35)
+  row3.put_number(in.atmos_factor, " Atmospheric Correction = #.### ", 2)
+      .put_number(u.length.from_us(in.sight_height), " Sight height = #.# ", 35)
       .put(metric ? "cm " : "in ", 55)
-      .put(shown(in.angle, "Angle of fire = ##°"_cp), 60);
-  row4.put(shown(u.weight.from_us(in.weight), metric ? "Bullet weight = ##.#" : "Bullet weight = ###"), 2)
+      .put_number(in.angle, "Angle of fire = ##°"_cp, 60);
+  row4.put_number(u.weight.from_us(in.weight), metric ? "Bullet weight = ##.#" : "Bullet weight = ###", 2)
       .put(u.weight.label, metric ? 22 : 21)
-      .put(shown(in.bc, "  Ballistic Coefficient = #.###"), 27)
-      .put(shown(u.crosswind.from_us(in.crosswind), "  Crosswind = ## "), 60)
+      .put_number(in.bc, "  Ballistic Coefficient = #.###", 27)
+      .put_number(u.crosswind.from_us(in.crosswind), "  Crosswind = ## ", 60)
       .put(metric ? "kph" : "mph", 77);
   return {row3.text(), row4.text()};
 }
@@ -104,7 +104,7 @@ ShownTable shown_table(const ballistics::BulletPathTable& table, const PathUnits
     std::vector<std::string> cells;
     for (int i = 0; i <= n; ++i) {
       const std::string cell = figure(i);
-      if (!cell.empty()) line.put(cell, 7 * i + 11);
+      if (!cell.empty()) line.put_shown(cell, 6, 7 * i + 11);
       cells.push_back(cell);
     }
     t.lines.push_back(line);
