@@ -136,6 +136,9 @@ Report two_samples(const std::vector<float>& one_values, const std::vector<float
   const stats::ProbabilityFigures pf = stats::probability_figures(*tv.t, *p);
   const std::string p1 = shown(float(double(pf.p1) * 100.0), "###.#");
   const std::string p2 = shown(float(double(pf.p2) * 100.0), "##.#");
+  // Only "###.#" is a number field: the "#" of "Mean #1" and "Mean #2" is plain text.
+  const std::string probability_picture =
+      " The probability is ###.#% that" + std::string(pf.first) + "is greater than" + std::string(pf.second);
 
   Report report;
   const auto row = [&](auto part) {
@@ -150,8 +153,8 @@ Report two_samples(const std::vector<float>& one_values, const std::vector<float
       row([](const Case& c) { return std::string(" S.D. (s)  ▒"_cp) + shown(c.sd, "#####.### "); }),
       row([](const Case& c) { return shown(float(c.n), " Entries   ▒   ##     "_cp); }),
       "",
-      ScreenLine().put(" The probability is " + p1 + "% that" + std::string(pf.first) + "is greater than" + std::string(pf.second), 9).text(),
-      ScreenLine().put(" The confidence level that the means differ is " + p2 + "% ", 15).text(),
+      ScreenLine().put_number(float(double(pf.p1) * 100.0), probability_picture, 9).text(),
+      ScreenLine().put_number(float(double(pf.p2) * 100.0), " The confidence level that the means differ is ##.#% ", 15).text(),
   };
   for (int c = 0; c < 2; ++c) {
     const Case& k = cases[c];
