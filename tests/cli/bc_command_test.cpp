@@ -74,7 +74,7 @@ TEST(BcCommand, EveryFormatShowsTheScreensCoefficient) {
 
     const CommandResult text = run_travo_command(with(c.args, c.units, "text"));
     ASSERT_EQ(text.status, 0) << text.err;
-    const auto lines = test::lines_of(text.out);
+    const auto lines = test::text_lines(text.out);
     ASSERT_FALSE(lines.empty());
     EXPECT_TRUE(lines.back().starts_with("Ballistic Coefficient")) << lines.back();
     EXPECT_EQ(test::trim_blanks(lines.back().substr(std::string("Ballistic Coefficient").size())), shown);

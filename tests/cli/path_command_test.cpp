@@ -61,7 +61,7 @@ TEST(PathCommand, TextShowsTheScreensRows) {
     ASSERT_EQ(screen.dump.text(6, 2, 15), "RANGE    MUZZLE");
     const CommandResult r = run_travo_command(path_args(c, "text"));
     ASSERT_EQ(r.status, 0) << r.err;
-    const std::vector<std::string> lines = test::lines_of(r.out);
+    const std::vector<std::string> lines = test::text_lines(r.out);
     std::vector<int> rows = {3, 4, 5, 6, 7};
     for (int row = 8; row <= 13 + zero_ranges(c); ++row) rows.push_back(row);
     ASSERT_EQ(lines.size(), rows.size());

@@ -63,7 +63,7 @@ TEST(StatsCommand, OneStringShowsTheFunctionsFigures) {
     ASSERT_NE(screen.dump.row(3).find("Entries"), std::string::npos);
     const CommandResult text = run_travo_command({"stats"}, one_a_line(values));
     ASSERT_EQ(text.status, 0) << text.err;
-    const auto lines = test::lines_of(text.out);
+    const auto lines = test::text_lines(text.out);
     std::vector<int> rows = {3, 6, 9, 12, 15, 18};
     if (!unshaded_row(screen, 21).empty()) rows.push_back(21);
     ASSERT_EQ(lines.size(), rows.size());
@@ -108,7 +108,7 @@ TEST(StatsCommand, TwoStringsShowTheComparison) {
     const std::string b = files.write("two.txt", one_a_line(p.two));
     const CommandResult text = run_travo_command({"stats", a, b});
     ASSERT_EQ(text.status, 0) << text.err;
-    const auto lines = test::lines_of(text.out);
+    const auto lines = test::text_lines(text.out);
     ASSERT_EQ(lines.size(), 8u);
     // The two result lines, each where the screen writes it inside the result box.
     EXPECT_EQ(screen.dump.text(18, 9, int(test::utf8_length(lines[6])) - 7), lines[6].substr(7));
@@ -171,7 +171,7 @@ TEST(StatsCommand, InputErrorsNameTheirLines) {
     const CommandResult r = run_travo_command({"stats"}, bad.input);
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.out, "");
-    EXPECT_EQ(test::lines_of(r.err), bad.errors);
+    EXPECT_EQ(test::text_lines(r.err), bad.errors);
   }
   std::string eighty_one;
   for (int i = 0; i < 81; ++i) eighty_one += "2800\n";

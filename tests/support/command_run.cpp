@@ -143,7 +143,7 @@ JsonLeaves parse_json(const std::string& text) {
   JsonLeaves parsed;
   parsed.ok = r.status == 0;
   parsed.error = r.err;
-  for (const std::string& line : lines_of(r.out)) {
+  for (const std::string& line : text_lines(r.out)) {
     const auto equals = line.find('=');
     if (equals != std::string::npos) parsed.leaves[line.substr(0, equals)] = line.substr(equals + 1);
   }
@@ -160,7 +160,7 @@ std::string trim_blanks(const std::string& text) {
   return begin == std::string::npos ? std::string() : rtrim(text.substr(begin));
 }
 
-std::vector<std::string> lines_of(const std::string& text) {
+std::vector<std::string> text_lines(const std::string& text) {
   std::vector<std::string> lines;
   std::istringstream in(text);
   std::string line;

@@ -43,6 +43,6 @@ bool have_python3();
 // Trailing blanks removed.
 std::string rtrim(const std::string& text);
 std::string trim_blanks(const std::string& text);
-std::vector<std::string> lines_of(const std::string& text);
+std::vector<std::string> text_lines(const std::string& text);
 
 }  // namespace travo::test

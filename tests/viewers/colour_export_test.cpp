@@ -105,7 +105,7 @@ TEST_F(ColourExport, HtmlCellsCarryTheScreensColours) {
 TEST_F(ColourExport, AnsiRowsCarryTheColoursAsSgr) {
   const test::CommandResult r = show({"ABC", "--ansi"});
   ASSERT_EQ(r.status, 0) << r.err;
-  const std::vector<std::string> rows = test::lines_of(r.out);
+  const std::vector<std::string> rows = test::text_lines(r.out);
   ASSERT_EQ(rows.size(), 25u);
   const int from_terminal[8] = {0, 4, 2, 6, 1, 5, 3, 7};
   static const std::regex sgr("\x1b\\[([0-9;]*)m");
