@@ -5,7 +5,7 @@
 #include "toolkit/numbers.h"
 #include "toolkit/screen.h"
 #include "toolkit/settings.h"
-#include "toolkit/system.h"
+#include "toolkit/text.h"
 
 namespace travo {
 namespace {

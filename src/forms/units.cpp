@@ -1,5 +1,7 @@
 #include "forms/units.h"
 
+#include "toolkit/cp437_literal.h"
+
 namespace travo {
 namespace {
 
@@ -33,9 +35,9 @@ UnitPair pair_of(Quantity quantity) {
     case Quantity::ScreenSpacing: return {{" in. ", 1.0f}, {" cm. ", 0.3937f}};
     case Quantity::CountVelocity: return {{" f/s ", 1.0f, true}, {" m/s ", 0.3048f, true}};
     case Quantity::Altitude: return {{" ft. ", 1.0f}, {" mtr ", 1.0f}, true};
-    case Quantity::AirTemperature: return {{" \xF8" "F  ", 1.0f}, {" \xF8" "C. ", 1.0f}, true};
+    case Quantity::AirTemperature: return {{" °F  "_cp, 1.0f}, {" °C. "_cp, 1.0f}, true};
     case Quantity::Pressure: return {{" in. ", 1.0f}, {" Kp. ", 1.0f}, true};
-    case Quantity::PowderTemperature: return {{" \xF8" "F  ", 1.0f}, {" \xF8" "C  ", 1.0f}, true};
+    case Quantity::PowderTemperature: return {{" °F  "_cp, 1.0f}, {" °C  "_cp, 1.0f}, true};
   }
   return {};
 }

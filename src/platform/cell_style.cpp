@@ -5,12 +5,8 @@
 namespace travo::platform {
 namespace {
 
-// Text colours are numbered blue 1, green 2, red 4; curses numbers red 1, green 2, blue 4.
+// Text colours are numbered blue 1, green 2, red 4; terminals number red 1, green 2, blue 4.
 constexpr std::array<int, 8> kCursesColour = {0, 4, 2, 6, 1, 5, 3, 7};
-
-// The nearest colours of the xterm 256-colour cube to the 16 text colours (brown included).
-constexpr std::array<int, 16> kCubeColour = {16, 19, 34, 37, 124, 127, 130, 248,
-                                             240, 63, 83, 87, 203, 207, 227, 231};
 
 // Perceived lightness of a text colour, in thousandths.
 int lightness(int colour) {
@@ -30,7 +26,6 @@ constexpr std::array<int, 16> kRgbColour = {0x000000, 0x0000AA, 0x00AA00, 0x00AA
 int terminal_colour(int text_colour, int colours) {
   text_colour &= 0x0F;
   if (colours > 256) return kRgbColour[static_cast<std::size_t>(text_colour)];
-  if (colours >= 256) return kCubeColour[static_cast<std::size_t>(text_colour)];
   const int dark = kCursesColour[static_cast<std::size_t>(text_colour & 7)];
   return colours >= 16 && (text_colour & 8) ? dark + 8 : dark;
 }

@@ -6,7 +6,7 @@
 namespace travo::platform {
 
 struct CellStyle {
-  int foreground = 7;  // palette indices of the terminal (curses colour numbers)
+  int foreground = 7;  // palette indices of the terminal (setaf and setab numbers)
   int background = 0;
   bool bold = false;
   bool blink = false;
@@ -16,8 +16,9 @@ struct CellStyle {
 };
 
 // The terminal colour of one of the 16 text colours for a terminal of `colours` colours: RGB on a
-// direct-colour terminal, exact tones from the 256-colour cube where there is one, the terminal's
-// own 16 or 8 otherwise (with 8, the bright half folds onto the dark half).
+// direct-colour terminal, the terminal's own 16 otherwise (their sequences are a third as long as
+// those of the 256-colour cube, which matters on every key), or its 8 (the bright half folds onto
+// the dark half).
 int terminal_colour(int text_colour, int colours);
 
 // A colour terminal: bright foregrounds need bold when the terminal has only 8 colours.

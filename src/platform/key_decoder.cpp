@@ -28,12 +28,16 @@ struct Parse {
   Status status = Status::Incomplete;
   std::size_t length = 0;  // bytes used up (Key, Ignored)
   DecodedKey key{};
+  bool rest_follows = false;  // Ignored: a sequence too long for a key, whose end is still to come
 };
 
 Parse key_of(std::size_t length, KeyCode stroke, bool alt = false) {
   return {Parse::Status::Key, length, {stroke, alt}};
 }
 Parse ignored(std::size_t length) { return {Parse::Status::Ignored, length, {}}; }
+// Already too long for a key and not ended yet: the rest of it is dropped as it comes, so that a
+// long sequence makes no key however the reads split it.
+Parse too_long(std::size_t length) { return {Parse::Status::Ignored, length, {}, true}; }
 Parse incomplete() { return {}; }
 
 // Bytes that ran out before the sequence ended: wait for more, or drop them once the wait is over.
@@ -301,9 +305,9 @@ Parse parse_csi(std::string_view bytes, bool timed_out) {
   while (i < bytes.size() && bytes[i] >= 0x30 && bytes[i] <= 0x3F) ++i;
   const std::size_t parameters_end = i;
   while (i < bytes.size() && bytes[i] >= 0x20 && bytes[i] <= 0x2F) ++i;
-  if (i >= bytes.size()) return i > kMaxSequence ? ignored(i) : unfinished(bytes, timed_out);
+  if (i >= bytes.size()) return i > kMaxSequence ? too_long(i) : unfinished(bytes, timed_out);
   if (!is_final_byte(static_cast<unsigned char>(bytes[i]))) return ignored(i);  // broken off
-  if (i != parameters_end) return ignored(i + 1);                               // intermediates: no key
+  if (i != parameters_end || i + 1 > kMaxSequence) return ignored(i + 1);        // intermediates, too long: no key
   if (auto key = csi_key(bytes.substr(2, parameters_end - 2), bytes[i])) {
     return {Parse::Status::Key, i + 1, *key};
   }
@@ -330,13 +334,14 @@ Parse parse_ss3(std::string_view bytes, bool timed_out) {
   if (bytes.size() == 2) return timed_out ? key_of(2, ext(alt_scan_code('O')), true) : incomplete();
   std::size_t i = 2;
   int modifier = 0;
-  while (i < bytes.size() && i < kMaxSequence && bytes[i] >= '0' && bytes[i] <= '9') {
+  while (i < bytes.size() && bytes[i] >= '0' && bytes[i] <= '9') {
     modifier = saturating_digit(modifier, bytes[i++]);
   }
-  if (i >= bytes.size()) return i >= kMaxSequence ? ignored(i) : unfinished(bytes, timed_out);
+  if (i >= bytes.size()) return i > kMaxSequence ? too_long(i) : unfinished(bytes, timed_out);
   if (!is_final_byte(static_cast<unsigned char>(bytes[i]))) {
     return i == 2 ? key_of(2, ext(alt_scan_code('O')), true) : ignored(i);
   }
+  if (i + 1 > kMaxSequence) return ignored(i + 1);
   if (auto key = ss3_key(bytes[i], modifiers_of(modifier))) return {Parse::Status::Key, i + 1, *key};
   return ignored(i + 1);
 }
@@ -362,14 +367,32 @@ Parse parse_escape(std::string_view bytes, bool utf8, bool timed_out) {
 
 }  // namespace
 
+// The rest of a sequence too long for a key: its parameter and intermediate bytes, and the final
+// byte that ends it. Any other byte ends it too, and starts afresh.
+void KeyDecoder::drop_rest_of_sequence() {
+  std::size_t n = 0;
+  while (n < buffer_.size() && buffer_[n] >= 0x20 && buffer_[n] <= 0x3F) ++n;
+  if (n < buffer_.size()) {
+    if (is_final_byte(static_cast<unsigned char>(buffer_[n]))) ++n;
+    dropping_sequence_ = false;
+  }
+  buffer_.erase(0, n);
+}
+
 std::optional<DecodedKey> KeyDecoder::next(int elapsed_ms_since_last_byte) {
   const bool timed_out = elapsed_ms_since_last_byte >= kEscTimeoutMs;
+  if (timed_out) dropping_sequence_ = false;  // its end never came
   while (!buffer_.empty()) {
+    if (dropping_sequence_) {
+      drop_rest_of_sequence();
+      continue;
+    }
     const std::string_view bytes = buffer_;
     const Parse parse =
         bytes[0] == kEsc ? parse_escape(bytes, utf8_, timed_out) : parse_plain(bytes, utf8_, timed_out);
     if (parse.status == Parse::Status::Incomplete) return std::nullopt;
     buffer_.erase(0, parse.length);
+    dropping_sequence_ = parse.rest_follows;
     if (parse.status == Parse::Status::Key) return parse.key;
   }
   return std::nullopt;

@@ -38,10 +38,13 @@ class KeyDecoder {
   std::optional<DecodedKey> next(int elapsed_ms_since_last_byte);
 
   // Bytes fed but not yet turned into keys (an unfinished sequence).
-  bool pending() const { return !buffer_.empty(); }
+  bool pending() const { return !buffer_.empty() || dropping_sequence_; }
 
  private:
+  void drop_rest_of_sequence();
+
   std::string buffer_;
+  bool dropping_sequence_ = false;
   bool utf8_;
 };
 

@@ -1,5 +1,5 @@
 #pragma once
-// The console on a real terminal, through ncursesw.
+// The console on a real terminal: the sequences of its terminfo description, raw key bytes.
 #include <memory>
 #include <string>
 

@@ -6,6 +6,7 @@
 #include "screens/capture/save_screen.h"
 #include "screens/capture/showscreen.h"
 #include "screens/help/show_help.h"
+#include "screens/misc/misc_screens.h"
 #include "screens/settings/colour_screens.h"
 #include "screens/stats/stats_screens.h"
 #include "shell/menu_tree.h"
@@ -22,6 +23,12 @@ void register_travo_screens() {
   register_screen(ScreenId::VelocityDrop, velocity_drop_screen);
   register_screen(ScreenId::CompareBullets, compare_bullets_screen);
   register_screen(ScreenId::BulletShape, bullet_shape_screen);
+  register_screen(ScreenId::Energy, energy_screen);
+  register_screen(ScreenId::Twist, twist_screen);
+  register_screen(ScreenId::VelocityBarrelTemperature, velocity_barrel_temperature_screen);
+  register_screen(ScreenId::ConvertCount, convert_count_screen);
+  register_screen(ScreenId::LeadBalls, lead_ball_screen);
+  register_screen(ScreenId::AtmosphericCorrection, atmospheric_correction_screen);
   register_screen(ScreenId::Showscreen, showscreen_browser);
   register_screen(ScreenId::Colours, colours_screen);
   register_screen(ScreenId::Border, border_screen);

@@ -12,6 +12,7 @@
 #include "shell/settings_store.h"
 #include "toolkit/keyboard.h"
 #include "toolkit/context.h"
+#include "toolkit/cp437_literal.h"
 #include "toolkit/screen.h"
 
 namespace travo {
@@ -19,8 +20,9 @@ namespace {
 
 MenuTables& menu_tables() { return context().part<MenuTables>(); }
 
-// How long the idle main loop sleeps in one read: a key still ends the wait at once.
-constexpr int kIdleReadMs = 250;
+// The idle bar waits without waking up until the keyboard has something for it: a key, the Alt
+// key pressed or let go (which come back as an empty read), or a resize.
+constexpr int kUntilTheKeyboardStirs = -1;
 
 enum class LoopExit { ToIdleBar, ToMainScreen };
 
@@ -44,7 +46,7 @@ LoopExit run_pull_downs(int menu) {
   draw_main_screen();
   for (;;) {
     show_cursor(false);
-    KeyCode key = poll_key_idle(kIdleReadMs);
+    KeyCode key = poll_key_idle(kUntilTheKeyboardStirs);
     if (key == key::kF10) {
       // Terminals cannot report Alt pressed and released alone; F10 stands for it here.
       key = platform::kNoKey;
@@ -81,8 +83,7 @@ std::string command_tail(int argc, char** argv) {
 ProgramState& program_state() { return context().part<ProgramState>(); }
 
 std::string main_key_line() {
-  return " [Alt]\xCD\x10Menu ON.  Space-Bar or arrow keys\xCD\x10"
-         "Change.  Highlight or Enter\xCD\x10Select. ";
+  return " [Alt]═►Menu ON.  Space-Bar or arrow keys═►Change.  Highlight or Enter═►Select. "_cp;
 }
 
 void draw_main_background() {
@@ -100,8 +101,7 @@ void draw_main_screen() {
 int run_travo(int argc, char** argv) {
   install_error_trap();
   install_console(platform::make_console_from_environment("travo"));
-  if (sigsetjmp(error_trap_point(), 1) != 0) unrecoverable_error();
-  arm_error_trap();
+  // Every failure the program detects itself is thrown and ends here, unwound to a sound state.
   try {
     program_state().switches = read_switches(command_tail(argc, argv));
     startup_checks();

@@ -4,7 +4,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
@@ -14,7 +13,8 @@
 #include "shell/opening.h"
 #include "toolkit/settings.h"
 #include "shell/settings_store.h"
-#include "toolkit/system.h"
+#include "toolkit/error_record.h"
+#include "toolkit/files.h"
 #include "toolkit/keyboard.h"
 #include "toolkit/context.h"
 #include "toolkit/screen.h"
@@ -26,15 +26,13 @@ struct ExitHook {
   void (*run)() = nullptr;
 };
 
-sigjmp_buf g_trap_point;
-volatile sig_atomic_t g_trap_armed = 0;
-
-void crash_handler(int) {
-  if (g_trap_armed) {
-    g_trap_armed = 0;
-    siglongjmp(g_trap_point, 1);
-  }
+// Only what is safe in a signal handler: bytes prepared in advance, one line, the end.
+extern "C" void crash_handler(int) {
   platform::restore_terminal_now();
+  static constexpr char kMessage[] = "travo: Unrecoverable Screw-up (the program crashed)\n";
+  if (::write(STDERR_FILENO, kMessage, sizeof kMessage - 1) < 0) {
+    // Nowhere to say it.
+  }
   _exit(0);
 }
 
@@ -71,13 +69,9 @@ void install_error_trap() {
   struct sigaction action {};
   action.sa_handler = crash_handler;
   sigemptyset(&action.sa_mask);
-  action.sa_flags = SA_NODEFER;
-  for (int sig : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) sigaction(sig, &action, nullptr);
+  action.sa_flags = SA_RESETHAND;  // a crash inside the handler ends the program at once
+  for (int sig : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGSYS}) sigaction(sig, &action, nullptr);
 }
-
-sigjmp_buf& error_trap_point() { return g_trap_point; }
-
-void arm_error_trap() { g_trap_armed = 1; }
 
 void startup_checks() {
   ProgramState& state = program_state();
@@ -131,6 +125,7 @@ void unrecoverable_error() {
   if (reporting) std::_Exit(0);
   reporting = true;
   try {
+    console().resume();  // a failure while the command interpreter had the terminal
     clear_screen();
     locate(1);
     message_box(" Unrecoverable \xFF\xFFScrew-up ", 13, 0x1A, 0x11);

@@ -1,6 +1,5 @@
 #pragma once
 // The program-wide pieces around the main loop: start-up checks, the shell, the error trap, exit.
-#include <csetjmp>
 #include <string>
 
 namespace travo {
@@ -20,11 +19,10 @@ void dos_shell();
 // "Unrecoverable": any failure that escaped a screen ends here with status 0.
 [[noreturn]] void unrecoverable_error();
 
-// Crash signals jump back to the point that run_travo sets with sigsetjmp(error_trap_point()),
-// which then reports them through unrecoverable_error.
+// Crash signals: a program that crashed cannot go on to draw a box, so the handler only gives the
+// terminal back, says so in one line and ends with the error trap's status 0. Failures the program
+// detects itself are thrown instead, and run_travo hands them to unrecoverable_error.
 void install_error_trap();
-sigjmp_buf& error_trap_point();
-void arm_error_trap();
 
 // A hook run by exit_program before it ends (the settings file gives back its attributes).
 void set_exit_hook(void (*hook)());

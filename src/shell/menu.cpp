@@ -8,6 +8,7 @@
 #include "platform/keys.h"
 #include "shell/app.h"
 #include "shell/menu_tree.h"
+#include "toolkit/cp437_literal.h"
 #include "toolkit/settings.h"
 #include "toolkit/context.h"
 #include "toolkit/keyboard.h"
@@ -152,7 +153,7 @@ void draw_entry(const MenuTables& t, const OpenPullDown& p, int item, bool highl
   const std::string& text = item_text(t, p.menu, item);
   const int row = item + 2;
   if (text == "-") {
-    print_at("\xC3" + repeat(196, p.width + 2) + "\xB4", row, p.box_col - 1, settings().menu);
+    print_at("├"_cp + repeat(196, p.width + 2) + "┤"_cp, row, p.box_col - 1, settings().menu);
     return;
   }
   const bool active = entry_active(t, p.menu, item);

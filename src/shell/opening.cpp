@@ -1,6 +1,7 @@
 #include "shell/opening.h"
 
 #include "shell/app.h"
+#include "toolkit/cp437_literal.h"
 #include "toolkit/settings.h"
 #include "toolkit/keyboard.h"
 #include "toolkit/music.h"
@@ -67,7 +68,7 @@ void opening_animation() {
   int hertz = 2000;
   growing_boxes(c1, c2, hertz);
   widening_boxes(c1, c2, hertz);
-  print_at("\x01\x01", 13, 40, 0x4E);
+  print_at("☺☺"_cp, 13, 40, 0x4E);
   sound_tone(1500, 2);
   pause_ticks(1);
   sound_tone(1500, 2);

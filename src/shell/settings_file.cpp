@@ -12,7 +12,8 @@
 #include <vector>
 
 #include "toolkit/numbers.h"
-#include "toolkit/system.h"
+#include "toolkit/error_record.h"
+#include "toolkit/files.h"
 
 namespace travo {
 namespace {

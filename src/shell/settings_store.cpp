@@ -11,7 +11,7 @@
 #include "toolkit/context.h"
 #include "toolkit/keyboard.h"
 #include "toolkit/screen.h"
-#include "toolkit/system.h"
+#include "toolkit/files.h"
 
 namespace travo {
 namespace {

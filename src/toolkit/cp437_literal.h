@@ -1,7 +1,7 @@
 #pragma once
 // Screen texts written as the characters they show: "┤ <Esc = Main Menu> ├"_cp is turned, when
-// the program is compiled, into the code page 437 bytes the cells hold ("\xB4 <Esc = ...> \xC3").
-// A character code page 437 lacks does not compile.
+// the program is compiled, into the code page 437 bytes the cells hold, as a text ending in a
+// 0 byte (so it joins std::string with +). A character code page 437 lacks does not compile.
 #include <array>
 #include <cstddef>
 #include <string_view>
@@ -53,8 +53,10 @@ inline constexpr Converted kConverted = convert(Text);
 }  // namespace cp437_detail
 
 template <cp437_detail::Utf8Text Text>
-constexpr std::string_view operator""_cp() {
-  return {cp437_detail::kConverted<Text>.bytes.data(), cp437_detail::kConverted<Text>.size};
+constexpr const char* operator""_cp() {
+  static_assert(cp437_detail::kConverted<Text>.size < cp437_detail::kConverted<Text>.bytes.size(),
+                "a screen text of at most 511 characters");
+  return cp437_detail::kConverted<Text>.bytes.data();
 }
 
 }  // namespace travo

@@ -70,6 +70,8 @@ void sound_tone(int hertz, int ticks) {
   console().speaker_off();
 }
 
+void sound_bell() { sound_tone(800, 5); }
+
 double tick_count() { return console().now_ticks(); }
 
 }  // namespace travo

@@ -28,6 +28,8 @@ void set_numlock(bool on);
 void stuff_keys(std::string_view text);
 
 void sound_tone(int hertz, int ticks);
+// The bell that marks an entry no result can come from: 800 Hz for a quarter of a second.
+void sound_bell();
 void pause_ticks(int ticks);
 double tick_count();
 

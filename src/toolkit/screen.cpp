@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "toolkit/cp437_literal.h"
 #include "toolkit/context.h"
 
 namespace travo {
@@ -197,12 +198,12 @@ void message_box(std::string_view text, int width, int text_attr, int shadow_att
   context().shown_box = ShownBox{top, bottom, save_area(top, 1, bottom + 1, kCols)};
 
   const int left = 40 - (width + 4) / 2;
-  print_at("\xC9" + repeat(205, width + 2) + "\xBB", top, left, text_attr);
+  print_at("╔"_cp + repeat(205, width + 2) + "╗"_cp, top, left, text_attr);
   for (int i = 1; i <= n; ++i) {
-    print_at("\xBA" + repeat(' ', width + 2) + "\xBA", top + i, left, text_attr);
+    print_at("║"_cp + repeat(' ', width + 2) + "║"_cp, top + i, left, text_attr);
     print_at(lines[static_cast<std::size_t>(i - 1)], top + i, left + 2, text_attr);
   }
-  print_at("\xC8" + repeat(205, width + 2) + "\xBC", top + n + 1, left, text_attr);
+  print_at("╚"_cp + repeat(205, width + 2) + "╝"_cp, top + n + 1, left, text_attr);
   paint_area(top + 1, left + width + 4, top + n + 1, left + width + 5, shadow_attr);
   paint_area(top + n + 2, left + 2, top + n + 2, left + width + 5, shadow_attr);
 }

@@ -3,7 +3,8 @@
 #include "platform/console.h"
 #include "toolkit/context.h"
 #include "toolkit/screen.h"
-#include "toolkit/system.h"
+#include "toolkit/files.h"
+#include "toolkit/screen_image.h"
 
 namespace travo {
 namespace {

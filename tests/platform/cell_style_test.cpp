@@ -13,15 +13,15 @@ TEST(CellStyle, ColourTerminalsGetTheTextColours) {
   // 16 colours: the bright half without bold; bit 7 blinks and never brightens the background.
   EXPECT_EQ(colour_style(0x9C, 16), (CellStyle{9, 4, false, true, false, false}));  // light red on blue
   EXPECT_EQ(colour_style(0xF0, 16), (CellStyle{0, 7, false, true, false, false}));
-  // 256 colours: tones of the colour cube, so brown is brown whatever the terminal's palette.
-  EXPECT_EQ(colour_style(0x16, 256), (CellStyle{130, 19, false, false, false, false}));
-  EXPECT_EQ(colour_style(0x7F, 256), (CellStyle{231, 248, false, false, false, false}));
+  // 256 colours: the terminal's own sixteen, whose sequences are the shortest.
+  EXPECT_EQ(colour_style(0x16, 256), (CellStyle{3, 4, false, false, false, false}));
+  EXPECT_EQ(colour_style(0x7F, 256), (CellStyle{15, 7, false, false, false, false}));
 }
 
 TEST(CellStyle, BorderColoursFoldOntoEightColourTerminals) {
   EXPECT_EQ(terminal_colour(9, 8), 4);  // light blue shows as blue
   EXPECT_EQ(terminal_colour(9, 16), 12);
-  EXPECT_EQ(terminal_colour(1, 256), 19);
+  EXPECT_EQ(terminal_colour(1, 256), 4);
   EXPECT_EQ(terminal_colour(6, 1 << 24), 0xAA5500);  // direct colour: brown as RGB
 }
 

@@ -155,6 +155,42 @@ TEST(KeyDecoder, TurnsTerminalBytesIntoKeys) {
   }
 }
 
+// Every way of cutting the bytes into reads: each cut is a bit of `cuts`.
+std::vector<std::string> split_at(const std::string& bytes, unsigned long cuts) {
+  std::vector<std::string> parts(1);
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    if (i > 0 && (cuts >> (i - 1) & 1u)) parts.emplace_back();
+    parts.back() += bytes[i];
+  }
+  return parts;
+}
+
+TEST(KeyDecoder, GivesTheSameKeysHoweverTheReadsSplitTheBytes) {
+  const std::string long_left = "\x1b[" + std::string(31, '1') + "D";  // 34 bytes: too long for a key
+  const std::string long_kitty = "\x1b[97;" + std::string(30, '0') + "1u";
+  const std::vector<std::string> inputs = {
+      "\x1b[D",          "\x1b[1;5D",      "\x1bOP",        "\x1b[15~",   "\x1b[[A",
+      "\x1bx",           "\x1b\x1b[A",     "\xc3\xa9",      "\xe2\x96\x91", "\x1b[97;2;65u",
+      "\x1b[57443;3u",   "a\x1b[Bb",       "\x1bO2Q",       "\x1b[200~",  long_left,
+      long_kitty,        long_left + "x",  "\x1b[" + std::string(40, ';') + "A" + "y",
+  };
+  for (const std::string& bytes : inputs) {
+    const auto whole = describe(decode({bytes}));
+    // Every cut into two or three reads of a long sequence; every way at all of a short one.
+    const std::size_t gaps = bytes.size() - 1;
+    const bool all_ways = gaps <= 12;
+    const unsigned long ways = all_ways ? 1ul << gaps : static_cast<unsigned long>(gaps * gaps);
+    for (unsigned long way = 1; way < ways; ++way) {
+      const unsigned long cuts =
+          all_ways ? way : (1ul << (way % gaps)) | (1ul << (way / gaps));
+      const auto parts = split_at(bytes, cuts);
+      std::string shown;
+      for (const auto& part : parts) shown += "[" + std::to_string(part.size()) + "]";
+      ASSERT_EQ(describe(decode(parts)), whole) << "bytes of " << bytes.size() << " cut into " << shown;
+    }
+  }
+}
+
 TEST(KeyDecoder, AltWithEveryLetterAndDigit) {
   for (char key : std::string("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789")) {
     const char lower = static_cast<char>(key >= 'A' && key <= 'Z' ? key - 'A' + 'a' : key);

@@ -98,11 +98,15 @@ TEST_F(TerminalConsoleInTmux, CentresTheScreenInALargerTerminalOnItsBorderColour
   ASSERT_GE(lines.size(), 3u);
   EXPECT_EQ(without_trailing_blanks(lines[0]), U"");
   EXPECT_EQ(lines[2].substr(0, 10), U"          ");
-  // The frame around the screen has the border's colour (blue, colour 19 of 256) as background.
+  // The frame around the screen has the border's colour (blue) as background.
   std::istringstream coloured(session.capture(true));
-  std::string row;
-  for (int i = 0; i < 3; ++i) std::getline(coloured, row);
-  EXPECT_EQ(row.rfind("\x1b[48;5;19m", 0), 0u) << row.substr(0, 40);
+  std::string top, row;
+  std::getline(coloured, top);
+  for (int i = 0; i < 2; ++i) std::getline(coloured, row);
+  // tmux writes a colour where it changes: the top row, all border, opens with blue (44) ...
+  EXPECT_NE(top.substr(0, top.find(' ')).find("44m"), std::string::npos) << top.substr(0, 40);
+  // ... and the third row keeps it for the ten columns left of the screen.
+  EXPECT_EQ(row.find_first_not_of(' '), 10u) << row.substr(0, 40);
 }
 
 TEST_F(TerminalConsoleInTmux, DecodesTheKeysTmuxTypes) {

@@ -11,7 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "toolkit/system.h"
+#include "toolkit/error_record.h"
+#include "toolkit/files.h"
 
 namespace travo {
 namespace {

@@ -63,9 +63,13 @@ TEST_F(TravoInTmux, ShowsTheHeadlessMainScreenAt80x25And100x30) {
   expect_pane_shows(large, expected, 2, 10);
   // The border colour of the settings (blue) shows left of the screen.
   std::istringstream coloured(large.capture(true));
-  std::string row;
-  for (int i = 0; i < 3; ++i) std::getline(coloured, row);
-  EXPECT_EQ(row.rfind("\x1b[48;5;19m", 0), 0u) << row.substr(0, 40);
+  std::string top, row;
+  std::getline(coloured, top);
+  for (int i = 0; i < 2; ++i) std::getline(coloured, row);
+  // tmux writes a colour where it changes: the top row, all border, opens with blue (44) ...
+  EXPECT_NE(top.substr(0, top.find(' ')).find("44m"), std::string::npos) << top.substr(0, 40);
+  // ... and the third row keeps it for the ten columns left of the screen.
+  EXPECT_EQ(row.find_first_not_of(' '), 10u) << row.substr(0, 40);
 }
 
 TEST_F(TravoInTmux, F10ActivatesTheBarAndQuitYesEndsWithTheErrorLevel) {

@@ -86,6 +86,9 @@ TravoProcess::TravoProcess() {
   env_["TRAVO_DUMP"] = (dir_ / "dump.txt").string();
   env_["TRAVO_TONES"] = (dir_ / "tones.txt").string();
   env_["TRAVO_FRAMES"] = (dir_ / "frames.txt").string();
+  // Files the program writes (the settings, saved screens) stay in this run's own directory, not
+  // beside the program, where parallel runs would meet.
+  env_["TRAVO"] = dir_.string();
   env_["HOME"] = dir_.string();
   env_["XDG_CONFIG_HOME"] = (dir_ / ".config").string();
 }
@@ -109,10 +112,12 @@ RunResult TravoProcess::run(const std::string& keys, const std::vector<std::stri
   for (char** e = environ; *e; ++e) {
     const std::string entry = *e;
     const std::string name = entry.substr(0, entry.find('='));
-    if (!env_.count(name) && name != "TRAVO" && name != "TRAVO_KEYS_FILE" && name != "TRAVO_DISPLAY")
+    if (!env_.count(name) && !unset_.count(name) && name != "TRAVO" && name != "TRAVO_KEYS_FILE" &&
+        name != "TRAVO_DISPLAY")
       env_strings.push_back(entry);
   }
-  for (const auto& [name, value] : env_) env_strings.push_back(name + "=" + value);
+  for (const auto& [name, value] : env_)
+    if (!unset_.count(name)) env_strings.push_back(name + "=" + value);
   env_strings.push_back("TRAVO_KEYS=" + keys);
 
   const pid_t child = fork();

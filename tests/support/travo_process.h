@@ -3,6 +3,7 @@
 // and reads back the dump, the exit status and the tone log.
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -51,7 +52,12 @@ class TravoProcess {
 
   // The program's working directory (also where TRAVO.INI lands unless TRAVO says otherwise).
   const std::filesystem::path& dir() const { return dir_; }
-  void set_env(const std::string& name, const std::string& value) { env_[name] = value; }
+  void set_env(const std::string& name, const std::string& value) {
+    env_[name] = value;
+    unset_.erase(name);
+  }
+  // Runs without the variable (TRAVO is set to dir() unless a test unsets it).
+  void unset_env(const std::string& name) { unset_.insert(name); }
   // Another program of the project in TRAVO's place (the viewers SHOW and FANFARO).
   void set_program(const std::string& path) { program_ = path; }
 
@@ -64,6 +70,7 @@ class TravoProcess {
  private:
   std::filesystem::path dir_;
   std::map<std::string, std::string> env_;
+  std::set<std::string> unset_;
   std::string program_ = TRAVO_BINARY;
 };
 

@@ -4,12 +4,14 @@
 
 #include "screens/calc/adding_machine.h"
 #include "screens/calc/printer_output.h"
+#include "toolkit/cp437_literal.h"
 #include "toolkit/numbers.h"
 #include "toolkit/keyboard.h"
 #include "toolkit/music.h"
 #include "toolkit/context.h"
 #include "toolkit/screen.h"
-#include "toolkit/system.h"
+#include "toolkit/error_record.h"
+#include "toolkit/printer.h"
 
 namespace travo {
 namespace {
@@ -27,11 +29,11 @@ constexpr int kPrinterWaitMs = 100;
 constexpr const char* kErrorPhrase = "L16N40N36";
 
 // Code page 437: ╡ 181, ╞ 198, ═ 205.
-const std::string kTitle = "\xB5 Calculator \xC6";
-const std::string kPrinterOff = "\xB5 F7 for Printer \xC6";
-const std::string kTurnPrinterOn = "\xB5 Turn printer on \xC6";
-const std::string kPrinting = "\xCD\xCD\xCD\xCD\xCD\xB5 Print \xC6\xCD\xCD\xCD\xCD\xCD";
-const std::string kAnotherOrQuit = "\xB5(A)nother / (Q)uit\xC6";
+const std::string kTitle = "╡ Calculator ╞"_cp;
+const std::string kPrinterOff = "╡ F7 for Printer ╞"_cp;
+const std::string kTurnPrinterOn = "╡ Turn printer on ╞"_cp;
+const std::string kPrinting = "═════╡ Print ╞═════"_cp;
+const std::string kAnotherOrQuit = "╡(A)nother / (Q)uit╞"_cp;
 
 void play_error_phrase() { play_music(travo_music_state(), kErrorPhrase, MusicVariant::Travo); }
 

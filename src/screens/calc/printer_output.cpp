@@ -8,7 +8,7 @@
 
 #include <cerrno>
 
-#include "toolkit/system.h"
+#include "toolkit/printer.h"
 
 extern char** environ;
 

@@ -10,7 +10,9 @@
 #include "toolkit/keyboard.h"
 #include "toolkit/context.h"
 #include "toolkit/screen.h"
-#include "toolkit/system.h"
+#include "toolkit/error_record.h"
+#include "toolkit/file_names.h"
+#include "toolkit/files.h"
 
 namespace travo {
 namespace {

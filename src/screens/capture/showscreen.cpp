@@ -3,10 +3,13 @@
 #include <algorithm>
 
 #include "screens/capture/screen_files.h"
+#include "toolkit/cp437_literal.h"
 #include "toolkit/settings.h"
 #include "toolkit/keyboard.h"
 #include "toolkit/screen.h"
-#include "toolkit/system.h"
+#include "toolkit/error_record.h"
+#include "toolkit/files.h"
+#include "toolkit/text.h"
 
 namespace travo {
 namespace {
@@ -28,7 +31,7 @@ void draw_browser_frame() {
   clear_screen();
   show_cursor(false);
   draw_box(1, 1, 24, 80, kSingleBox, s.screen);
-  print_at("\xB4 <Esc = Main Menu> \xC3", 1, 30, kKeepAttr);
+  print_at("┤ <Esc = Main Menu> ├"_cp, 1, 30, kKeepAttr);
   fill_area(2, 2, 23, 79, s.screen, 177);
   print_at(" Use the Arrow Keys to select a screen file.  <Enter> to display.  F10 = Repeat ", 25, 1, s.bottom_line);
   print_at(horizontal_line(218, 191), 9, 6, s.menu);

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "toolkit/cp437_literal.h"
 #include "toolkit/screen.h"
 
 namespace travo {
@@ -195,19 +196,19 @@ constexpr int kTextWidth = kWidth - 2;
 // "╔", a run of "═", the title between "╡" and "╞", a run of "═", "╗".
 std::string top_row(Title title) {
   const bool to_exit = title == Title::ToExit;
-  const std::string text = to_exit ? "\xB5 <Esc> to Exit \xC6" : "\xB5 <Esc = Main Menu> \xC6";
+  const std::string text = to_exit ? "╡ <Esc> to Exit ╞"_cp : "╡ <Esc = Main Menu> ╞"_cp;
   const int left_run = title == Title::MainMenuShifted ? 28 : 29;
   const int right_run = kWidth - 2 - left_run - static_cast<int>(text.size());
-  return "\xC9" + repeat(205, left_run) + text + repeat(205, right_run) + "\xBB";
+  return "╔"_cp + repeat(205, left_run) + text + repeat(205, right_run) + "╗"_cp;
 }
 
 std::string text_row(const std::string& line) {
   std::string row = line;
   row.resize(static_cast<std::size_t>(kTextWidth), ' ');
-  return "\xBA" + row + "\xBA";
+  return "║"_cp + row + "║"_cp;
 }
 
-std::string bottom_row() { return "\xC8" + repeat(205, kTextWidth) + "\xBC"; }
+std::string bottom_row() { return "╚"_cp + repeat(205, kTextWidth) + "╝"_cp; }
 
 }  // namespace
 

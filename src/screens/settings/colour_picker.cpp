@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "toolkit/cp437_literal.h"
 #include "toolkit/keyboard.h"
 #include "toolkit/screen.h"
 
@@ -32,12 +33,12 @@ struct Grid {
   }
 
   void draw() const {
-    print_at("\xC9" + repeat(205, 32) + "\xBB", row, col, frame_attr);
-    std::string middle = "\xBA";
+    print_at("╔"_cp + repeat(205, 32) + "╗"_cp, row, col, frame_attr);
+    std::string middle = "║"_cp;
     for (int j = 0; j < kColumns; ++j) middle += "   " + std::string(1, static_cast<char>(kFiller));
     middle.back() = '\xBA';
     for (int i = 0; i < kRowsPerColumn; ++i) print_at(middle, row + 1 + i, col, frame_attr);
-    print_at("\xC8" + repeat(205, 32) + "\xBC", row + kRowsPerColumn + 1, col, frame_attr);
+    print_at("╚"_cp + repeat(205, 32) + "╝"_cp, row + kRowsPerColumn + 1, col, frame_attr);
     for (int a = 0; a < kAttributes; ++a) draw_number(a, a);
   }
 

@@ -8,6 +8,7 @@
 #include "screens/settings/colour_picker.h"
 #include "screens/settings/list_chooser.h"
 #include "shell/app.h"
+#include "toolkit/cp437_literal.h"
 #include "toolkit/context.h"
 #include "toolkit/settings.h"
 #include "toolkit/keyboard.h"
@@ -27,7 +28,7 @@ constexpr std::array<ColourField, 12> kColourFields = {
 const std::vector<std::string>& colour_items() {
   static const std::vector<std::string> items = {
       "Screen     ", "Help Screen", "Calculator ", "Menu Clr   ", "Hot Clr    ", "Hilite Clr ", "Hi&Hot Clr ",
-      "Inactv Clr ", "Shadow Clr ", "Message Box", "Msg Bx Shdw", "Bottom Line", "\xC4", "*FINISHED*"};
+      "Inactv Clr ", "Shadow Clr ", "Message Box", "Msg Bx Shdw", "Bottom Line", "─"_cp, "*FINISHED*"};
   return items;
 }
 constexpr int kFinishedItem = 14;
@@ -38,7 +39,7 @@ void draw_menu_sample(const Settings& w) {
   fill_area(7, 46, 17, 75, w.shadow, 'X');
   paint_area(6, 44, 16, 73, w.menu);
   draw_box(6, 44, 16, 73, kSingleBox, kKeepAttr);
-  for (int row = 8; row <= 14; row += 2) print_at("\xC3" + repeat(196, 28) + "\xB4", row, 44, kKeepAttr);
+  for (int row = 8; row <= 14; row += 2) print_at("├"_cp + repeat(196, 28) + "┤"_cp, row, 44, kKeepAttr);
   print_at(" Menu colours               ", 7, 45, kKeepAttr);
   print_at("  enu hot letter colour     ", 9, 45, kKeepAttr);
   print_at("M", 9, 46, w.menu_hot);
@@ -51,15 +52,15 @@ void draw_menu_sample(const Settings& w) {
 void draw_calculator_sample(const Settings& w) {
   clear_area(3, 2, 20, 23, w.calculator);
   draw_box(3, 2, 20, 23, kDoubleBox, w.calculator);
-  print_at("\xB5 Calculator \xC6", 3, 6, w.calculator);
+  print_at("╡ Calculator ╞"_cp, 3, 6, w.calculator);
   print_at("123456789.123", 5, 7, 0x70);
-  print_at("\xB5 F7 for Printer \xC6", 20, 4, w.calculator);
+  print_at("╡ F7 for Printer ╞"_cp, 20, 4, w.calculator);
 }
 
 void draw_help_sample(const Settings& w) {
   clear_area(18, 50, 23, 70, w.help_screen);
   draw_box(18, 50, 23, 70, kDoubleBox, kKeepAttr);
-  print_at("\xB9 Help \xCC", 18, 56, kKeepAttr);
+  print_at("╣ Help ╠"_cp, 18, 56, kKeepAttr);
 }
 
 // Every sample drawn from the working copies.
@@ -114,7 +115,7 @@ void colours_screen() {
 void border_screen() {
   static const std::vector<std::string> items = {
       "Black", "Blue",      "Green",      "Cyan",      "Red",      "Magenta",   "Brown",  "White",      "Grey",
-      "Brt. Blue", "Brt. Green", "Brt. Cyan", "Brt. Red", "Brt. Mag.", "Yellow", "Brt. White", "\xC4", "*FINISHED*"};
+      "Brt. Blue", "Brt. Green", "Brt. Cyan", "Brt. Red", "Brt. Mag.", "Yellow", "Brt. White", "─"_cp, "*FINISHED*"};
   constexpr int kBorderFinished = 18;
   // The Screen colour as the text colour: blink makes a foreground of 16-31.
   const int screen = settings().screen;

@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "shell/app.h"
+#include "toolkit/cp437_literal.h"
 #include "toolkit/keyboard.h"
 #include "toolkit/screen.h"
 
@@ -11,7 +12,7 @@ namespace {
 
 constexpr int kItemWidth = 10;
 constexpr int kShadow = 0x08;
-const std::string kSeparator = "\xC4";
+const std::string kSeparator = "─"_cp;
 
 bool is_separator(const std::string& item) { return item == kSeparator; }
 
@@ -40,13 +41,13 @@ struct ListBox {
   void draw_item(int k, int attr) const { print_at(shown(k), row + k, col + 2, attr); }
 
   void draw() const {
-    print_at("\xC9" + repeat(205, kItemWidth + 2) + "\xBB", row, col, colours.frame);
+    print_at("╔"_cp + repeat(205, kItemWidth + 2) + "╗"_cp, row, col, colours.frame);
     for (int k = 1; k <= count; ++k) {
-      print_at("\xBA ", row + k, col, colours.frame);
+      print_at("║ "_cp, row + k, col, colours.frame);
       draw_item(k, colours.items);
-      print_at("\xBA", row + k, col + kItemWidth + 3, colours.frame);
+      print_at("║"_cp, row + k, col + kItemWidth + 3, colours.frame);
     }
-    print_at("\xC8" + repeat(205, kItemWidth + 2) + "\xBC", row + count + 1, col, colours.frame);
+    print_at("╚"_cp + repeat(205, kItemWidth + 2) + "╝"_cp, row + count + 1, col, colours.frame);
     paint_area(row + 1, col + kItemWidth + 4, row + count + 1, col + kItemWidth + 5, kShadow);
     paint_area(row + count + 2, col + 2, row + count + 2, col + kItemWidth + 5, kShadow);
   }

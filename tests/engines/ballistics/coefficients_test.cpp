@@ -21,7 +21,7 @@ std::string describe(const Values&... values) {
   return text.str();
 }
 
-TEST(StandardDistance, WalksTheZonesFromTheInitialVelocity) {
+TEST(CoefficientEngine, WalksTheZonesFromTheInitialVelocity) {
   struct Case {
     float vi;
     float vf;
@@ -40,7 +40,7 @@ TEST(StandardDistance, WalksTheZonesFromTheInitialVelocity) {
 
 // Splitting a walk at a velocity inside a zone changes nothing: each zone is entered at its
 // upper bound and left at its lower one, and the zone of a start on a bound is the one below.
-TEST(StandardDistance, IsAdditiveAcrossEveryZone) {
+TEST(CoefficientEngine, IsAdditiveAcrossEveryZone) {
   struct Case {
     float vi;
     float split;
@@ -62,7 +62,7 @@ TEST(StandardDistance, IsAdditiveAcrossEveryZone) {
   }
 }
 
-TEST(VelocityDrop, CoefficientIsMeasuredOverStandardDistance) {
+TEST(CoefficientEngine, CoefficientIsMeasuredOverStandardDistance) {
   struct Case {
     float vi;
     float vf;
@@ -82,7 +82,7 @@ TEST(VelocityDrop, CoefficientIsMeasuredOverStandardDistance) {
   }
 }
 
-TEST(CompareBullets, ScalesBySectionalDensityAndBoatTail) {
+TEST(CoefficientEngine, ScalesBySectionalDensityAndBoatTail) {
   struct Case {
     float w1, d1, bc1, w2, d2, factor;
     double shown;
@@ -102,7 +102,7 @@ TEST(CompareBullets, ScalesBySectionalDensityAndBoatTail) {
   EXPECT_FLOAT_EQ(bc_from_comparison(150.0f, 0.308f, 0.400f, 150.0f, 0.308f, 1.0f), 0.400f);
 }
 
-TEST(BulletShape, FormFactorFromHeadAndTip) {
+TEST(CoefficientEngine, FormFactorFromHeadAndTip) {
   struct Case {
     float d, head, tip;
     double form;
@@ -117,7 +117,7 @@ TEST(BulletShape, FormFactorFromHeadAndTip) {
   }
 }
 
-TEST(BulletShape, CoefficientIsSectionalDensityOverFormFactor) {
+TEST(CoefficientEngine, CoefficientIsSectionalDensityOverFormFactor) {
   constexpr float kGramsToGrains = 15.432f;
   constexpr float kMillimetresPerInch = 25.4f;
   struct Case {

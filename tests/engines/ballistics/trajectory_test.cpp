@@ -38,7 +38,7 @@ struct ReferenceRow {
   std::array<double, 10> shown;
 };
 
-TEST(BulletPath, ReferenceCaseMatchesEveryRowAtEveryRangePoint) {
+TEST(TrajectoryEngine, ReferenceCaseMatchesEveryRowAtEveryRangePoint) {
   const std::array<ReferenceRow, 7> rows{{
       {"velocity + 0.5", 1,
        [](const BulletPathTable& t, std::size_t i) { return t.points[i].velocity + 0.5; },
@@ -70,7 +70,7 @@ TEST(BulletPath, ReferenceCaseMatchesEveryRowAtEveryRangePoint) {
   }
 }
 
-TEST(BulletPath, RangesAndBoreLineFollowTheInterval) {
+TEST(TrajectoryEngine, RangesAndBoreLineFollowTheInterval) {
   const auto table = compute_bullet_path(reference_input());
   ASSERT_TRUE(table.has_value());
   for (std::size_t i = 0; i <= 9; ++i) {
@@ -80,7 +80,7 @@ TEST(BulletPath, RangesAndBoreLineFollowTheInterval) {
   }
 }
 
-TEST(BulletPath, LevelFireCrossesTheSightLineAtExactlyPositiveZero) {
+TEST(TrajectoryEngine, LevelFireCrossesTheSightLineAtExactlyPositiveZero) {
   const auto table = compute_bullet_path(reference_input());
   ASSERT_TRUE(table.has_value());
   for (std::size_t zero = 1; zero <= 9; ++zero) {
@@ -91,7 +91,7 @@ TEST(BulletPath, LevelFireCrossesTheSightLineAtExactlyPositiveZero) {
   }
 }
 
-TEST(BulletPath, AngledFireShortensTheDropByTheCosine) {
+TEST(TrajectoryEngine, AngledFireShortensTheDropByTheCosine) {
   BulletPathInput input = reference_input();
   input.angle = 30;
   const auto table = compute_bullet_path(input);
@@ -118,7 +118,7 @@ double retardation(double v) {
 
 // At the muzzle the bullet only loses the 0.5 ft/s step, which takes 0.5 / retardation of the
 // zone it starts in; a muzzle velocity on a bound belongs to the zone below it.
-TEST(BulletPath, MuzzlePointStartsInTheZoneOfTheMuzzleVelocity) {
+TEST(TrajectoryEngine, MuzzlePointStartsInTheZoneOfTheMuzzleVelocity) {
   struct Case {
     float muzzle_velocity;
     const char* zone;
@@ -140,7 +140,7 @@ TEST(BulletPath, MuzzlePointStartsInTheZoneOfTheMuzzleVelocity) {
   }
 }
 
-TEST(BulletPath, MuzzlePointInZoneTwoIsTheMuzzleVelocityLessTheStep) {
+TEST(TrajectoryEngine, MuzzlePointInZoneTwoIsTheMuzzleVelocityLessTheStep) {
   BulletPathInput input = reference_input();
   input.muzzle_velocity = 1100.0f;
   const auto table = compute_bullet_path(input);
@@ -148,14 +148,14 @@ TEST(BulletPath, MuzzlePointInZoneTwoIsTheMuzzleVelocityLessTheStep) {
   EXPECT_DOUBLE_EQ(table->points[0].velocity, 1099.5);
 }
 
-TEST(BulletPath, MuzzlePointInZoneOneIsWithinTheBisectionTolerance) {
+TEST(TrajectoryEngine, MuzzlePointInZoneOneIsWithinTheBisectionTolerance) {
   const auto table = compute_bullet_path(reference_input());
   ASSERT_TRUE(table.has_value());
   EXPECT_NEAR(table->points[0].velocity, 2800.0 - 0.5, 0.4);
   EXPECT_GT(table->points[0].time, 0.0);
 }
 
-TEST(BulletPath, AtmosphericFactorScalesTheCoefficient) {
+TEST(TrajectoryEngine, AtmosphericFactorScalesTheCoefficient) {
   BulletPathInput thinner = reference_input();
   thinner.atmos_factor = 2.0f;
   BulletPathInput doubled = reference_input();
@@ -168,7 +168,7 @@ TEST(BulletPath, AtmosphericFactorScalesTheCoefficient) {
   EXPECT_GT(a->points[9].velocity, 1500.0);
 }
 
-TEST(BulletPath, SlowingToTheVelocityFloorFailsTheWholeTable) {
+TEST(TrajectoryEngine, SlowingToTheVelocityFloorFailsTheWholeTable) {
   struct Case {
     float muzzle_velocity;
     float bc;
@@ -197,7 +197,7 @@ TEST(BulletPath, SlowingToTheVelocityFloorFailsTheWholeTable) {
   EXPECT_LT(table->points[9].velocity, 300.0);
 }
 
-TEST(SingleRange, ReferenceBulletAt300YardsShowsTheWorksheetFigures) {
+TEST(SingleRangeEngine, ReferenceBulletAt300YardsShowsTheWorksheetFigures) {
   const auto result = compute_single_range(150.0f, 2800.0f, 900.0f, 0.4f, 10.0f);
   ASSERT_TRUE(result.has_value());
   expect_shown_as(result->muzzle_energy, 2611, 0);
@@ -209,7 +209,7 @@ TEST(SingleRange, ReferenceBulletAt300YardsShowsTheWorksheetFigures) {
   expect_shown_as(result->drift, 8.1, 1);
 }
 
-TEST(SingleRange, AgreesWithTheTableInStandardAir) {
+TEST(SingleRangeEngine, AgreesWithTheTableInStandardAir) {
   const auto table = compute_bullet_path(reference_input());
   const auto single = compute_single_range(150.0f, 2800.0f, 900.0f, 0.4f, 10.0f);
   ASSERT_TRUE(table.has_value());
@@ -223,7 +223,7 @@ TEST(SingleRange, AgreesWithTheTableInStandardAir) {
   EXPECT_DOUBLE_EQ(single->mid_range, point.mid_range + 0.75);
 }
 
-TEST(SingleRange, SlowingToTheVelocityFloorFails) {
+TEST(SingleRangeEngine, SlowingToTheVelocityFloorFails) {
   EXPECT_FALSE(compute_single_range(150.0f, 2800.0f, 4500.0f, 0.05f, 10.0f).has_value());
   EXPECT_FALSE(compute_single_range(150.0f, 400.0f, 4500.0f, 0.4f, 10.0f).has_value());
   EXPECT_TRUE(compute_single_range(150.0f, 400.0f, 300.0f, 0.4f, 10.0f).has_value());
@@ -232,7 +232,7 @@ TEST(SingleRange, SlowingToTheVelocityFloorFails) {
 // A bullet that stops less than 0.5 ft/s above a zone's bottom is stepped below it and
 // travels its whole remaining distance again in the next zone. From 1000 ft/s at bc 0.400
 // zone 3 ends after about 1271 ft; just short of that the velocity falls off a step.
-TEST(SingleRange, StoppingWithinTheStepAboveAZoneBottomTravelsTheRangeAgain) {
+TEST(SingleRangeEngine, StoppingWithinTheStepAboveAZoneBottomTravelsTheRangeAgain) {
   struct Case {
     float range_ft;
     double min_velocity;

@@ -1,4 +1,9 @@
-#include "toolkit/system.h"
+#include "toolkit/error_record.h"
+#include "toolkit/file_names.h"
+#include "toolkit/files.h"
+#include "toolkit/printer.h"
+#include "toolkit/screen_image.h"
+#include "toolkit/text.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>

@@ -1,0 +1,14 @@
+#include "toolkit/text.h"
+
+namespace travo {
+
+std::string trim_text(std::string_view text) {
+  const auto is_padding = [](char c) { return c == ' ' || c == '\0'; };
+  while (!text.empty() && is_padding(text.front())) text.remove_prefix(1);
+  while (!text.empty() && is_padding(text.back())) text.remove_suffix(1);
+  return std::string(text);
+}
+
+std::string left_text(std::string_view text, std::size_t n) { return std::string(text.substr(0, n)); }
+
+}  // namespace travo

@@ -1,0 +1,12 @@
+#pragma once
+// Text helpers of the file services.
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace travo {
+
+std::string trim_text(std::string_view text);
+std::string left_text(std::string_view text, std::size_t n);
+
+}  // namespace travo

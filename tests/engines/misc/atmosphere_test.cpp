@@ -1,0 +1,93 @@
+#include "engines/misc/atmosphere.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "engines/misc/shown_value.h"
+
+namespace travo::misc {
+namespace {
+
+using test::describe;
+using test::expect_shown_as;
+using test::unit_name;
+
+TEST(MiscEngineAtmosphere, StandardTemperatureFallsWithAltitude) {
+  struct Case {
+    UnitSet units;
+    float altitude;
+    float temperature;
+  };
+  const std::array<Case, 7> cases{{
+      {UnitSet::Us, 0.0f, 59.0f},
+      {UnitSet::Us, 5000.0f, 41.171f},
+      {UnitSet::Us, 30000.0f, -47.974f},
+      {UnitSet::Us, -1000.0f, 62.5658f},  // no floor below sea level
+      {UnitSet::Metric, 0.0f, 15.0f},
+      {UnitSet::Metric, 1500.0f, 5.2515f},
+      {UnitSet::Mixed, 1500.0f, 5.2515f},  // weather units of the metric side
+  }};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(describe(unit_name(c.units), "altitude", c.altitude));
+    EXPECT_FLOAT_EQ(standard_temperature(c.altitude, c.units), c.temperature);
+  }
+}
+
+TEST(MiscEngineAtmosphere, CeilingAndStandardPressurePerUnitSet) {
+  struct Case {
+    UnitSet units;
+    float ceiling;
+    float pressure;
+  };
+  const std::array<Case, 3> cases{{
+      {UnitSet::Us, 30000.0f, 29.92f},
+      {UnitSet::Metric, 10000.0f, 101.32f},
+      {UnitSet::Mixed, 10000.0f, 101.32f},
+  }};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(unit_name(c.units));
+    EXPECT_EQ(altitude_ceiling(c.units), c.ceiling);
+    EXPECT_EQ(standard_pressure(c.units), c.pressure);
+  }
+}
+
+TEST(MiscEngineAtmosphere, RatiosAtFiveThousandFeet) {
+  const AtmosRatios r = atmos_ratios(5000.0f, 41.171f, 29.92f, UnitSet::Us);
+  expect_shown_as(r.pressure_altitude, 1.20186, 5);
+  expect_shown_as(r.temperature, 0.96440, 5);
+  EXPECT_EQ(r.pressure, 1.0f);
+}
+
+TEST(MiscEngineAtmosphere, CorrectionFactor) {
+  struct Case {
+    UnitSet units;
+    float altitude;
+    float temperature;
+    float pressure;
+    double shown;  // through "#.###"
+  };
+  const std::array<Case, 11> cases{{
+      {UnitSet::Us, 0.0f, 59.0f, 29.92f, 1.000},
+      {UnitSet::Metric, 0.0f, 15.0f, 101.32f, 1.000},
+      {UnitSet::Us, 5000.0f, 41.171f, 29.92f, 1.159},
+      {UnitSet::Us, 0.0f, 90.0f, 29.92f, 1.060},
+      {UnitSet::Us, 0.0f, 59.0f, 28.5f, 1.050},
+      {UnitSet::Metric, 1500.0f, 5.2515f, 101.32f, 1.156},
+      {UnitSet::Metric, 0.0f, -10.0f, 101.32f, 0.913},
+      {UnitSet::Mixed, 1500.0f, 5.2515f, 101.32f, 1.156},
+      // The offered temperature at the ceiling, first as the full number text, then as the
+      // six characters its window keeps.
+      {UnitSet::Us, 30000.0f, -47.974f, 29.92f, 2.492},
+      {UnitSet::Us, 30000.0f, -47.97f, 29.92f, 2.493},
+      {UnitSet::Metric, 10000.0f, -49.99f, 101.32f, 2.716},
+  }};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(describe(unit_name(c.units), c.altitude, c.temperature, c.pressure));
+    expect_shown_as(atmos_correction_factor(c.altitude, c.temperature, c.pressure, c.units),
+                    c.shown, 3);
+  }
+}
+
+}  // namespace
+}  // namespace travo::misc
