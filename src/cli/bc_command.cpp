@@ -2,7 +2,7 @@
 #include "cli/commands.h"
 #include "engines/ballistics/coefficients.h"
 #include "toolkit/numbers.h"
-#include "toolkit/system.h"
+#include "toolkit/text.h"
 
 namespace travo::cli {
 namespace {

@@ -3,7 +3,7 @@
 #include <iostream>
 
 #include "cli/commands.h"
-#include "toolkit/system.h"
+#include "toolkit/files.h"
 
 namespace travo::cli {
 namespace {

@@ -7,7 +7,7 @@
 #include "forms/notices.h"
 #include "toolkit/cp437_literal.h"
 #include "toolkit/numbers.h"
-#include "toolkit/system.h"
+#include "toolkit/text.h"
 
 namespace travo::cli {
 namespace {

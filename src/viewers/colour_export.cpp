@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/cp437.h"
+#include "toolkit/files.h"
 #include "toolkit/screen_files.h"
 #include "viewers/viewer.h"
 

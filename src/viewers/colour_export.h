@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "toolkit/system.h"
+#include "toolkit/screen_image.h"
 
 namespace travo {
 

@@ -6,7 +6,7 @@
 
 #include "platform/cp437.h"
 #include "support/command_run.h"
-#include "toolkit/system.h"
+#include "toolkit/screen_image.h"
 #include "viewers/colour_export.h"
 
 namespace travo {
