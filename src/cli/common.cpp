@@ -11,9 +11,9 @@
 namespace travo::cli {
 namespace {
 
-bool window_takes(std::string_view text) {
+bool window_takes(std::string_view text, bool signed_entry) {
   for (const char c : text)
-    if (std::isdigit(static_cast<unsigned char>(c)) == 0 && c != '.') return false;
+    if (std::isdigit(static_cast<unsigned char>(c)) == 0 && c != '.' && !(signed_entry && c == '-')) return false;
   return true;
 }
 
@@ -72,12 +72,13 @@ std::string entry_text(const Options& options, const EntryRule& rule) {
   const auto given = options.get(rule.option);
   const std::string text = given.value_or(rule.default_text);
   if (text.empty()) refuse(kAllEntries, "--" + rule.option + " is missing");
-  if (!window_takes(text) || text.find_first_of("0123456789") == std::string::npos)
-    throw CommandError("--" + rule.option + ": '" + text + "' is not a number the entry takes (digits and '.')");
+  if (!window_takes(text, rule.signed_entry) || text.find_first_of("0123456789") == std::string::npos)
+    throw CommandError("--" + rule.option + ": '" + text + "' is not a number the entry takes (digits and '.'" +
+                       (rule.signed_entry ? std::string(", '-'") : std::string()) + ")");
   if (static_cast<int>(text.size()) > rule.width)
     throw CommandError("--" + rule.option + ": '" + text + "' is longer than the entry's " +
                        std::to_string(rule.width) + " characters");
-  if (!rule.zero_allowed && entry_value(text) == 0) refuse(kNoZeros, "--" + rule.option + " " + text);
+  if (!rule.zero_allowed && entry_value(text) == 0) refuse(rule.zero_message, "--" + rule.option + " " + text);
   return text;
 }
 

@@ -37,6 +37,8 @@ struct EntryRule {
   std::string default_text;  // empty: the entry must be given
   int width = 6;
   bool zero_allowed = false;
+  bool signed_entry = false;  // the window also takes "-"
+  std::string_view zero_message = " No Zeros please ";
 };
 std::string entry_text(const Options& options, const EntryRule& rule);
 // The value the screen reads from the window text, in single precision.
