@@ -107,7 +107,7 @@ Report bc_report(const Options& o, CommandIo& io) {
 
 }  // namespace
 
-CommandSpec bc_command() {
+CommandDef bc_command() {
   return {
       .name = "bc",
       .synopsis = "--from drop|bullets|shape [entries] [options]",

@@ -8,8 +8,8 @@
 namespace travo::cli {
 namespace {
 
-const CommandSpec* find_command(const std::string& name) {
-  for (const CommandSpec& command : all_commands())
+const CommandDef* find_command(const std::string& name) {
+  for (const CommandDef& command : all_commands())
     if (command.name == name) return &command;
   return nullptr;
 }
@@ -21,27 +21,27 @@ std::string program_dir() {
 
 }  // namespace
 
-const std::vector<CommandSpec>& all_commands() {
-  static const std::vector<CommandSpec> commands = [] {
-    std::vector<CommandSpec> list = {path_command(), bc_command(), stats_command()};
-    for (CommandSpec& misc : misc_commands()) list.push_back(std::move(misc));
+const std::vector<CommandDef>& all_commands() {
+  static const std::vector<CommandDef> commands = [] {
+    std::vector<CommandDef> list = {path_command(), bc_command(), stats_command()};
+    for (CommandDef& misc : misc_commands()) list.push_back(std::move(misc));
     return list;
   }();
   return commands;
 }
 
-std::string command_usage(const CommandSpec& command) {
-  std::vector<OptionSpec> options = command.options;
-  for (const OptionSpec& common : common_options()) options.push_back(common);
+std::string command_usage(const CommandDef& command) {
+  std::vector<OptionDef> options = command.options;
+  for (const OptionDef& common : common_options()) options.push_back(common);
   return "Usage: travo " + command.name + " " + command.synopsis + "\n" + command.summary + ".\n\nOptions:\n" +
          options_usage(options);
 }
 
-int run_command(const CommandSpec& command, const std::vector<std::string>& args, CommandIo& io) {
-  std::vector<OptionSpec> specs = command.options;
-  for (const OptionSpec& common : common_options()) specs.push_back(common);
+int run_command(const CommandDef& command, const std::vector<std::string>& args, CommandIo& io) {
+  std::vector<OptionDef> defs = command.options;
+  for (const OptionDef& common : common_options()) defs.push_back(common);
   try {
-    const Options options(args, specs, command.takes_operands);
+    const Options options(args, defs, command.takes_operands);
     if (options.has("help")) {
       io.out << command_usage(command);
       return 0;
@@ -75,7 +75,7 @@ std::string usage_text() {
       "  /NFA  no opening and closing sequences (/NRA: the same)\n"
       "\n"
       "Commands (each prints what its screen shows; `travo COMMAND --help` lists its options):\n";
-  for (const CommandSpec& command : all_commands()) {
+  for (const CommandDef& command : all_commands()) {
     const std::string head = "  " + command.name;
     text += head + std::string(head.size() < 12 ? 12 - head.size() : 1, ' ') + command.summary + "\n";
   }
@@ -110,7 +110,7 @@ std::string usage_text() {
 
 int run_command_line(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
   if (!args.empty()) {
-    if (const CommandSpec* command = find_command(args[0])) {
+    if (const CommandDef* command = find_command(args[0])) {
       CommandIo io{in, out, err, program_dir()};
       return run_command(*command, std::vector<std::string>(args.begin() + 1, args.end()), io);
     }

@@ -26,7 +26,7 @@ std::string file_text(const std::string& path) {
 
 }  // namespace
 
-std::vector<OptionSpec> common_options() {
+std::vector<OptionDef> common_options() {
   return {
       {"format", "text|csv|json", "the output: a table for the terminal, CSV or JSON", "text"},
       {"units", "us|metric|mixed", "the unit system", "the one of TRAVO.INI"},

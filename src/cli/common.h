@@ -21,7 +21,7 @@ struct CommandIo {
 };
 
 // The options every calculation takes.
-std::vector<OptionSpec> common_options();
+std::vector<OptionDef> common_options();
 Format format_of(const Options& options);
 
 // The settings of TRAVO.INI as the program would find them (the defaults when there is none;

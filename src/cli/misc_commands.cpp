@@ -222,7 +222,7 @@ Report ball_report(const Options& o, CommandIo& io) {
 
 }  // namespace
 
-std::vector<CommandSpec> misc_commands() {
+std::vector<CommandDef> misc_commands() {
   return {
       {"atmos", "[--altitude N] [--temperature N] [--pressure N] [options]",
        "the atmospheric correction factor (Atmos. Corr.); give it to path as --factor",

@@ -5,15 +5,15 @@
 namespace travo::cli {
 namespace {
 
-const OptionSpec* find_spec(const std::vector<OptionSpec>& specs, const std::string& name) {
-  for (const OptionSpec& spec : specs)
-    if (spec.name == name) return &spec;
+const OptionDef* find_def(const std::vector<OptionDef>& defs, const std::string& name) {
+  for (const OptionDef& def : defs)
+    if (def.name == name) return &def;
   return nullptr;
 }
 
 }  // namespace
 
-Options::Options(const std::vector<std::string>& args, const std::vector<OptionSpec>& specs, bool takes_operands) {
+Options::Options(const std::vector<std::string>& args, const std::vector<OptionDef>& defs, bool takes_operands) {
   bool options_end = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
@@ -28,9 +28,9 @@ Options::Options(const std::vector<std::string>& args, const std::vector<OptionS
     }
     const auto equals = arg.find('=');
     const std::string name = arg.substr(2, equals == std::string::npos ? std::string::npos : equals - 2);
-    const OptionSpec* spec = find_spec(specs, name);
-    if (spec == nullptr) throw CommandError("unknown option '--" + name + "'");
-    if (spec->placeholder.empty()) {
+    const OptionDef* def = find_def(defs, name);
+    if (def == nullptr) throw CommandError("unknown option '--" + name + "'");
+    if (def->placeholder.empty()) {
       if (equals != std::string::npos) throw CommandError("option '--" + name + "' takes no value");
       values_[name] = "";
     } else if (equals != std::string::npos) {
@@ -52,18 +52,18 @@ std::string Options::get_or(const std::string& name, const std::string& fallback
   return get(name).value_or(fallback);
 }
 
-std::string options_usage(const std::vector<OptionSpec>& specs) {
+std::string options_usage(const std::vector<OptionDef>& defs) {
   std::vector<std::string> heads;
   std::size_t width = 0;
-  for (const OptionSpec& spec : specs) {
-    std::string head = "  --" + spec.name + (spec.placeholder.empty() ? "" : " " + spec.placeholder);
+  for (const OptionDef& def : defs) {
+    std::string head = "  --" + def.name + (def.placeholder.empty() ? "" : " " + def.placeholder);
     width = std::max(width, head.size());
     heads.push_back(std::move(head));
   }
   std::string text;
-  for (std::size_t i = 0; i < specs.size(); ++i) {
-    text += heads[i] + std::string(width + 2 - heads[i].size(), ' ') + specs[i].help;
-    if (!specs[i].default_text.empty()) text += " (default " + specs[i].default_text + ")";
+  for (std::size_t i = 0; i < defs.size(); ++i) {
+    text += heads[i] + std::string(width + 2 - heads[i].size(), ' ') + defs[i].help;
+    if (!defs[i].default_text.empty()) text += " (default " + defs[i].default_text + ")";
     text += '\n';
   }
   return text;

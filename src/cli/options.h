@@ -14,7 +14,7 @@ struct CommandError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-struct OptionSpec {
+struct OptionDef {
   std::string name;         // without the leading "--"
   std::string placeholder;  // empty for a flag
   std::string help;         // one line for the usage text
@@ -25,7 +25,7 @@ class Options {
  public:
   // Throws CommandError for an option the command does not know, a missing value, or an operand
   // where the command takes none.
-  Options(const std::vector<std::string>& args, const std::vector<OptionSpec>& specs, bool takes_operands);
+  Options(const std::vector<std::string>& args, const std::vector<OptionDef>& defs, bool takes_operands);
 
   bool has(const std::string& name) const { return values_.count(name) != 0; }
   std::optional<std::string> get(const std::string& name) const;
@@ -38,6 +38,6 @@ class Options {
 };
 
 // The usage lines of the options, aligned.
-std::string options_usage(const std::vector<OptionSpec>& specs);
+std::string options_usage(const std::vector<OptionDef>& defs);
 
 }  // namespace travo::cli

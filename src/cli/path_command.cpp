@@ -187,7 +187,7 @@ Report path_report(const Options& options, CommandIo& io) {
 
 }  // namespace
 
-CommandSpec path_command() {
+CommandDef path_command() {
   return {
       .name = "path",
       .synopsis = "[--interval N --sight-height N --weight N --velocity N --bc N] [options]",

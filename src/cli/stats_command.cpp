@@ -183,7 +183,7 @@ Report stats_report(const Options& o, CommandIo& io) {
 
 }  // namespace
 
-CommandSpec stats_command() {
+CommandDef stats_command() {
   return {
       .name = "stats",
       .synopsis = "[FILE [FILE2]] [--column N|NAME] [options]",
