@@ -18,6 +18,10 @@ void Form::run() {
     show_marker();
     KeyCode key = platform::kNoKey;
     edit_current(key);
+    if (const auto early = after_edit(key, window_)) {
+      if (!follow(*early, pass)) return;
+      continue;
+    }
     switch (standard_key(key, spec_.keys)) {
       case StandardOutcome::Leave: return;
       case StandardOutcome::Restart:
@@ -27,19 +31,22 @@ void Form::run() {
       case StandardOutcome::Calculated: continue;
       case StandardOutcome::NotStandard: break;
     }
-    switch (on_key(key, window_)) {
-      case KeyResult::Leave: return;
-      case KeyResult::Restart:
-        if (!begin()) return;
-        break;
-      case KeyResult::Beep:
-        sound_tone(440, 4);
-        pass = false;
-        break;
-      case KeyResult::Again: pass = false; break;
-      case KeyResult::Handled: break;
-    }
+    if (!follow(on_key(key, window_), pass)) return;
   }
+}
+
+bool Form::follow(KeyResult result, bool& pass) {
+  switch (result) {
+    case KeyResult::Leave: return false;
+    case KeyResult::Restart: return begin();
+    case KeyResult::Beep:
+      sound_tone(440, 4);
+      pass = false;
+      return true;
+    case KeyResult::Again: pass = false; return true;
+    case KeyResult::Handled: return true;
+  }
+  return true;
 }
 
 bool Form::begin() {

@@ -90,6 +90,12 @@ class Form {
   virtual void before_edit() {}
   // The marker on the current field (the default draws the spec's marker).
   virtual void show_marker();
+  // After every edit, before the standard keys: for a screen whose rules for a blank or refused
+  // window come first. It may turn the key into another (a blank window counts as Up whatever
+  // key left it) or answer the edit itself.
+  virtual std::optional<KeyResult> after_edit(KeyCode& /*key*/, const std::string& /*edited*/) {
+    return std::nullopt;
+  }
   // A key that ended an edit and is not a standard key; edited is the window's text, trimmed.
   // The default is the standard navigation, navigate().
   virtual KeyResult on_key(KeyCode key, const std::string& edited) { return navigate(key, edited); }
@@ -137,6 +143,8 @@ class Form {
  private:
   bool begin();
   void edit_current(KeyCode& key);
+  // What the loop does after a result: false when the screen is left.
+  bool follow(KeyResult result, bool& pass);
   bool is_in(KeyCode key, const std::vector<KeyCode>& keys) const;
 
   FormSpec spec_;

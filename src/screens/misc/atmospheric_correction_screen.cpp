@@ -113,16 +113,20 @@ class AtmosphericCorrectionScreen final : public Form {
     window() = shown_text(text(index));
   }
 
+  // A blank temperature window acts as Up, whatever key left it.
+  std::optional<KeyResult> after_edit(KeyCode& key, const std::string& edited) override {
+    if (edited.empty() && current() == kTemperature) {
+      highest_ = 1;
+      show_window(kTemperature, shade(kWindowWidth));
+      key = key::kUp;
+    }
+    return std::nullopt;
+  }
+
   KeyResult on_key(KeyCode key, const std::string& edited) override {
-    if (edited.empty()) {
-      if (current() == kTemperature) {
-        highest_ = 1;
-        show_window(kTemperature, shade(kWindowWidth));
-        key = key::kUp;
-      } else if (current() == kAltitude && is_forward_key(key)) {
-        move_to(kAltitude);  // stays, with its previous text
-        return KeyResult::Handled;
-      }
+    if (edited.empty() && current() == kAltitude && is_forward_key(key)) {
+      move_to(kAltitude);  // stays, with its previous text
+      return KeyResult::Handled;
     }
     if (is_forward_key(key)) {
       store(edited);

@@ -84,17 +84,20 @@ class ConvertCountScreen final : public Form {
     if (progress_ < current() + 1) progress_ = current() + 1;
   }
 
+  // A blank spacing window acts as Up, whatever key left it.
+  std::optional<KeyResult> after_edit(KeyCode& key, const std::string& edited) override {
+    if (edited.empty() && current() == kSpacing) {
+      progress_ = 1;
+      print_at(shade(5), field(kSpacing).row, field(kSpacing).col, settings().screen);
+      key = key::kUp;
+    }
+    return std::nullopt;
+  }
+
   KeyResult on_key(KeyCode key, const std::string& edited) override {
-    if (edited.empty()) {
-      if (current() == kClock && is_forward_key(key)) {
-        go_to(kClock);  // stays, with its previous text
-        return KeyResult::Handled;
-      }
-      if (current() == kSpacing) {
-        progress_ = 1;
-        print_at(shade(5), field(kSpacing).row, field(kSpacing).col, settings().screen);
-        key = key::kUp;
-      }
+    if (edited.empty() && current() == kClock && is_forward_key(key)) {
+      go_to(kClock);  // stays, with its previous text
+      return KeyResult::Handled;
     }
     if (is_forward_key(key)) {
       store(edited);

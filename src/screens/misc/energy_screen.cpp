@@ -103,22 +103,26 @@ class EnergyScreen final : public Form {
     print_at(shade(5), kRotationRow, kResultCol, settings().screen);
   }
 
-  KeyResult on_key(KeyCode key, const std::string& edited) override {
+  // A zero entry is refused whatever key left it; a blank window below the first is shaded and
+  // counts one field less as left, before the key is acted on.
+  std::optional<KeyResult> after_edit(KeyCode& /*key*/, const std::string& edited) override {
     const std::string entry = trim_text(edited);
     if (!entry.empty() && text_to_number(entry) == 0) {
       go_to(current());  // refused: edited again with its previous text
       return KeyResult::Handled;
     }
-    if (entry.empty()) {
-      if (current() == kWeight) {
-        if (is_forward_key(key)) {
-          go_to(kWeight);  // stays, with its previous text
-          return KeyResult::Handled;
-        }
-      } else {
-        print_at(shade(5), field(current()).row, field(current()).col, kKeepAttr);
-        --left_;
-      }
+    if (entry.empty() && current() != kWeight) {
+      print_at(shade(5), field(current()).row, field(current()).col, kKeepAttr);
+      --left_;
+    }
+    return std::nullopt;
+  }
+
+  KeyResult on_key(KeyCode key, const std::string& edited) override {
+    const std::string entry = trim_text(edited);
+    if (entry.empty() && current() == kWeight && is_forward_key(key)) {
+      go_to(kWeight);  // stays, with its previous text
+      return KeyResult::Handled;
     }
     if (is_forward_key(key) || key == key::kUp) {
       store(entry);

@@ -69,17 +69,20 @@ class VelocityBarrelTemperatureScreen final : public Form {
     if (progress_ < current() + 1) progress_ = current() + 1;
   }
 
+  // A blank window on the new temperature or either barrel length acts as Up, whatever key left it.
+  std::optional<KeyResult> after_edit(KeyCode& key, const std::string& edited) override {
+    if (edited.empty() && current() >= kNewTemperature && current() <= kNewBarrel) {
+      progress_ = current();  // the field before this one, counted from 1
+      print_at(shade(6), field(current()).row, field(current()).col, settings().screen);
+      key = key::kUp;
+    }
+    return std::nullopt;
+  }
+
   KeyResult on_key(KeyCode key, const std::string& edited) override {
-    if (edited.empty()) {
-      if (current() == kInitialTemperature && is_forward_key(key)) {
-        go_to(current());  // stays, with its previous text
-        return KeyResult::Handled;
-      }
-      if (current() >= kNewTemperature && current() <= kNewBarrel) {
-        progress_ = current();  // the field before this one, counted from 1
-        print_at(shade(6), field(current()).row, field(current()).col, settings().screen);
-        key = key::kUp;
-      }
+    if (edited.empty() && current() == kInitialTemperature && is_forward_key(key)) {
+      go_to(current());  // stays, with its previous text
+      return KeyResult::Handled;
     }
     if (is_forward_key(key)) {
       store(edited);

@@ -66,8 +66,14 @@ TEST(MiscEnergyScreen, Cases) {
        {{5, 65, " 2611"}}, 4},
       {"weight changed, velocity left", test::kUs + kOpen + typed({"150", "2800"}) + "{Up}{Up}{Alt+C}200{Enter}{Enter}",
        {{5, 65, " 3481"}}, 11},
-      {"F3 on the velocity field", test::kUs + kOpen + "150{Enter}{F3}{Esc}", {{5, 65, "    0"}}, 6,
+      // F3 stores nothing: the pass computes from the stored, still empty, velocity.
+      {"F3 on the velocity field", test::kUs + kOpen + "150{Enter}2800{F3}{Esc}", {{5, 65, "    0"}}, 6,
        std::vector<int>{110, 440}},
+      // A zero is refused whatever key left it: F10 asks nothing, the old text comes back.
+      {"a zero refused before F10", test::kUs + kOpen + "0{F10}", {{2, 29, test::repeat("░", 23)}, {4, 33, "     "}}, 4},
+      // A blank window counts one field less as left before F3 is acted on: nothing computed.
+      {"F3 on a blank velocity field", test::kUs + kOpen + "150{Enter}{F3}{Esc}", {{5, 65, "░░░░░"}}, 6,
+       std::vector<int>{}},
       {"a new bullet energy takes the later results away",
        test::kUs + kOpen + kUsLoad + "{Up}{Up}{Up}{Up}{Up}",
        {{5, 65, " 2611"}, {12, 65, "░░░░░", kScreenColour}, {19, 65, "░░░░░", kScreenColour}}, 4},
