@@ -37,18 +37,44 @@ struct HtmlCell {
   bool blink = false;
 };
 
-// The spans of the grid, in order.
+// The spans of the grid, in order, as python3's HTML parser reads the page; the parser also
+// checks that every element is closed where it was opened.
 std::vector<HtmlCell> parse_html_cells(const std::string& page) {
+  static const std::string script =
+      "import sys\n"
+      "from html.parser import HTMLParser\n"
+      "class Grid(HTMLParser):\n"
+      "    def __init__(self):\n"
+      "        super().__init__(convert_charrefs=True)\n"
+      "        self.open = []; self.cells = []; self.cell = None; self.in_grid = False\n"
+      "    def handle_starttag(self, tag, attrs):\n"
+      "        a = dict(attrs)\n"
+      "        if tag == 'meta': return\n"
+      "        self.open.append(tag)\n"
+      "        if tag == 'div': self.in_grid = a.get('class') == 'screen'\n"
+      "        if tag == 'span' and self.in_grid:\n"
+      "            style = dict(p.split(':') for p in a['style'].split(';'))\n"
+      "            self.cell = [style['color'], style['background-color'], a.get('class', ''), '']\n"
+      "    def handle_endtag(self, tag):\n"
+      "        if not self.open or self.open.pop() != tag: sys.exit('misnested ' + tag)\n"
+      "        if tag == 'span' and self.cell is not None:\n"
+      "            self.cells.append(self.cell); self.cell = None\n"
+      "    def handle_data(self, data):\n"
+      "        if self.cell is not None: self.cell[3] += data\n"
+      "p = Grid()\n"
+      "p.feed(sys.stdin.read()); p.close()\n"
+      "if p.open: sys.exit('unclosed ' + ' '.join(p.open))\n"
+      "for c in p.cells: sys.stdout.buffer.write(('\\t'.join(c) + '\\n').encode('utf-8'))\n";
+  const test::CommandResult r = test::run_command({{"python3", "-c", script}, page, {}, {}, "/usr/bin/env"});
+  EXPECT_EQ(r.status, 0) << r.err;
   std::vector<HtmlCell> cells;
-  const auto grid = page.find("<div class=\"screen\">");
-  if (grid == std::string::npos) return cells;
-  static const std::regex span(R"re(<span( class="blink")? style="color:(#[0-9A-F]{6});background-color:(#[0-9A-F]{6})">([^<]*)</span>)re");
-  const std::string body = page.substr(grid, page.find("</div>", grid) - grid);
-  for (auto it = std::sregex_iterator(body.begin(), body.end(), span); it != std::sregex_iterator(); ++it) {
-    HtmlCell cell{(*it)[4], (*it)[2], (*it)[3], (*it)[1].matched};
-    for (const auto& [entity, ch] : {std::pair{"&lt;", "<"}, {"&gt;", ">"}, {"&amp;", "&"}})
-      if (cell.ch == entity) cell.ch = ch;
-    cells.push_back(cell);
+  for (const std::string& line : test::text_lines(r.out)) {
+    std::vector<std::string> parts;
+    std::stringstream fields(line);
+    for (std::string part; std::getline(fields, part, '\t');) parts.push_back(part);
+    if (line.ends_with('\t')) parts.emplace_back();  // a cell whose character is a tab
+    if (parts.size() != 4) continue;
+    cells.push_back({parts[3], parts[0], parts[1], parts[2] == "blink"});
   }
   return cells;
 }
