@@ -8,7 +8,7 @@
 
 namespace travo::cli {
 
-inline constexpr const char* kVersion = "1.0.0";
+inline constexpr const char* kVersion = TRAVO_VERSION;
 
 // Whether the arguments (without the program name) ask for the command line: a subcommand
 // first, or any argument that starts with "--".

@@ -120,7 +120,7 @@ int run_viewer_options(std::string_view program, int argc, char** argv) {
       return 0;
     }
     if (arg == "--version") {
-      std::printf("%.*s 1.0.0\n", static_cast<int>(program.size()), program.data());
+      std::printf("%.*s %s\n", static_cast<int>(program.size()), program.data(), TRAVO_VERSION);
       return 0;
     }
     if (arg == "--ansi" || arg == "--html") {
