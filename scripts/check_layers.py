@@ -2,13 +2,14 @@
 """Fails (exit 1) when a source file includes a header of a layer above its own, when an engine
 includes anything of the user interface, or when headers include each other in a circle.
 
-Layers, lowest first: platform, toolkit, forms, shell, screens (with viewers), programs. Engines
+Layers, lowest first: platform, toolkit, forms, shell, screens (with viewers and the command
+line), programs. Engines
 stand beside them: they include only engines, and only screens and programs include them."""
 import os
 import re
 import sys
 
-RANK = {"platform": 0, "toolkit": 1, "forms": 2, "shell": 3, "screens": 5, "viewers": 5, "programs": 6}
+RANK = {"platform": 0, "toolkit": 1, "forms": 2, "shell": 3, "screens": 5, "viewers": 5, "cli": 5, "programs": 6}
 ENGINES = "engines"
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 

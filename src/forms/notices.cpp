@@ -30,6 +30,8 @@ LimitLine limit_line(LimitCode code) {
 
 }  // namespace
 
+std::string_view limit_message_line(LimitCode code) { return limit_line(code).text; }
+
 void show_boxed_notice(const BoxedNotice& n) {
   draw_box(n.r1, n.c1, n.r2, n.c2, kDoubleBox, settings().message_box);
   print_at(n.text, n.text_row, n.text_col, settings().message_box);
@@ -46,7 +48,7 @@ void show_boxed_notice(int r1, int c1, int r2, int c2, std::string_view text, in
 }
 
 void show_limit_message(LimitCode& code) {
-  print_at(" The Program Limits have been exceeded. ", 22, 20, settings().message_box);
+  print_at(kLimitsExceeded, 22, 20, settings().message_box);
   if (const LimitLine line = limit_line(code); !line.text.empty())
     print_at(line.text, 23, line.col, settings().message_box);
   pause_ticks(60);

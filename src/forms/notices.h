@@ -29,6 +29,9 @@ enum class LimitCode : int {
   MuzzleVelocity = 7,
   VelocityFloor = 10,
 };
+// The first line of every limit message, and the second line that the code selects.
+inline constexpr std::string_view kLimitsExceeded = " The Program Limits have been exceeded. ";
+std::string_view limit_message_line(LimitCode code);
 // Shows the two lines on rows 22-23 for 60 ticks, resets the code to None and shades the rows.
 void show_limit_message(LimitCode& code);
 void show_limit_message(LimitCode&& code);

@@ -1,4 +1,8 @@
+#include "viewers/colour_export.h"
 #include "viewers/fanfaro.h"
 #include "viewers/viewer.h"
 
-int main(int argc, char** argv) { return travo::run_viewer({"FANFARO", travo::play_fanfaro_tune}, argc, argv); }
+int main(int argc, char** argv) {
+  if (travo::has_long_option(argc, argv)) return travo::run_viewer_options("fanfaro", argc, argv);
+  return travo::run_viewer({"FANFARO", travo::play_fanfaro_tune}, argc, argv);
+}

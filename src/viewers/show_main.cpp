@@ -1,3 +1,7 @@
+#include "viewers/colour_export.h"
 #include "viewers/viewer.h"
 
-int main(int argc, char** argv) { return travo::run_viewer({"SHOW", nullptr}, argc, argv); }
+int main(int argc, char** argv) {
+  if (travo::has_long_option(argc, argv)) return travo::run_viewer_options("show", argc, argv);
+  return travo::run_viewer({"SHOW", nullptr}, argc, argv);
+}

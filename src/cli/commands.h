@@ -1,0 +1,35 @@
+#pragma once
+// The subcommands of travo: each turns its options into a report through the engine the screen
+// uses, or refuses them with the screen's message.
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/common.h"
+
+namespace travo::cli {
+
+struct CommandDef {
+  std::string name;
+  std::string synopsis;  // the usage line after "travo NAME"
+  std::string summary;   // one line for the list of commands
+  std::vector<OptionDef> options;  // the command's own options; the common ones are added
+  bool takes_operands = false;
+  std::function<Report(const Options&, CommandIo&)> build;
+};
+
+CommandDef path_command();
+CommandDef bc_command();
+CommandDef stats_command();
+std::vector<CommandDef> misc_commands();
+
+// Every subcommand, in the order the usage text lists them.
+const std::vector<CommandDef>& all_commands();
+
+// Runs one subcommand: its report on standard output (status 0), or the refusal on standard
+// error (status 2).
+int run_command(const CommandDef& command, const std::vector<std::string>& args, CommandIo& io);
+std::string command_usage(const CommandDef& command);
+
+}  // namespace travo::cli

@@ -1,0 +1,106 @@
+#include "cli/common.h"
+
+#include <cctype>
+#include <fstream>
+#include <sstream>
+
+#include "platform/cp437.h"
+#include "shell/settings_file.h"
+#include "toolkit/numbers.h"
+
+namespace travo::cli {
+namespace {
+
+bool window_takes(std::string_view text, bool signed_entry) {
+  for (const char c : text)
+    if (std::isdigit(static_cast<unsigned char>(c)) == 0 && c != '.' && !(signed_entry && c == '-')) return false;
+  return true;
+}
+
+std::string file_text(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+}  // namespace
+
+std::vector<OptionDef> common_options() {
+  return {
+      {"format", "text|csv|json", "the output: a table for the terminal, CSV or JSON", "text"},
+      {"units", "us|metric|mixed", "the unit system", "the one of TRAVO.INI"},
+      {"help", "", "this text", ""},
+  };
+}
+
+Format format_of(const Options& options) {
+  const std::string format = options.get_or("format", "text");
+  if (format == "text") return Format::Text;
+  if (format == "csv") return Format::Csv;
+  if (format == "json") return Format::Json;
+  throw CommandError("--format: '" + format + "' is none of text, csv, json");
+}
+
+Settings command_settings(const Options& options, const std::string& program_dir) {
+  Settings settings;
+  const SettingsLocation location = find_settings_file(current_settings_environment(program_dir));
+  if (location.found) {
+    const ParseResult parsed = parse_settings_text(file_text(location.settings_path));
+    if (parsed.kind == ParseResult::Kind::ok) settings = parsed.settings;
+  }
+  if (const auto units = options.get("units")) {
+    settings.metric = *units == "metric";
+    settings.mixed = *units == "mixed";
+    settings.usa = *units == "us";
+    if (settings.metric + settings.mixed + settings.usa != 1)
+      throw CommandError("--units: '" + *units + "' is none of us, metric, mixed");
+  }
+  return settings;
+}
+
+std::string unit_system_name(const Settings& settings) {
+  if (settings.uses_metric()) return "metric";
+  return settings.mixed == 1 ? "mixed" : "us";
+}
+
+[[noreturn]] void refuse(std::string_view screen_message, const std::string& detail) {
+  throw CommandError(trim(utf8(screen_message)) + " (" + detail + ")");
+}
+
+std::string entry_text(const Options& options, const EntryRule& rule) {
+  const auto given = options.get(rule.option);
+  const std::string text = given.value_or(rule.default_text);
+  if (text.empty()) refuse(kAllEntries, "--" + rule.option + " is missing");
+  if (!window_takes(text, rule.signed_entry) || text.find_first_of("0123456789") == std::string::npos)
+    throw CommandError("--" + rule.option + ": '" + text + "' is not a number the entry takes (digits and '.'" +
+                       (rule.signed_entry ? std::string(", '-'") : std::string()) + ")");
+  if (static_cast<int>(text.size()) > rule.width)
+    throw CommandError("--" + rule.option + ": '" + text + "' is longer than the entry's " +
+                       std::to_string(rule.width) + " characters");
+  if (!rule.zero_allowed && entry_value(text) == 0) refuse(rule.zero_message, "--" + rule.option + " " + text);
+  return text;
+}
+
+float entry_value(const std::string& text) { return static_cast<float>(text_to_number(text)); }
+
+float entry_value(const Options& options, const EntryRule& rule) { return entry_value(entry_text(options, rule)); }
+
+std::string shown(double value, std::string_view picture) {
+  return picture_text(number_to_text(static_cast<float>(value)), picture);
+}
+
+std::string number_text(float value) { return number_to_text(value); }
+
+std::string utf8(std::string_view cp437_text) { return platform::cp437_to_utf8(std::string(cp437_text)); }
+
+std::string unit_name(const Unit& unit) { return trim(utf8(unit.label)); }
+
+std::string trim(std::string_view text) {
+  const auto begin = text.find_first_not_of(' ');
+  if (begin == std::string_view::npos) return {};
+  const auto end = text.find_last_not_of(' ');
+  return std::string(text.substr(begin, end - begin + 1));
+}
+
+}  // namespace travo::cli

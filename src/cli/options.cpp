@@ -1,0 +1,72 @@
+#include "cli/options.h"
+
+#include <algorithm>
+
+namespace travo::cli {
+namespace {
+
+const OptionDef* find_def(const std::vector<OptionDef>& defs, const std::string& name) {
+  for (const OptionDef& def : defs)
+    if (def.name == name) return &def;
+  return nullptr;
+}
+
+}  // namespace
+
+Options::Options(const std::vector<std::string>& args, const std::vector<OptionDef>& defs, bool takes_operands) {
+  bool options_end = false;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (options_end || !arg.starts_with("--") || arg == "-") {
+      if (!takes_operands) throw CommandError("unexpected argument '" + arg + "'");
+      operands_.push_back(arg);
+      continue;
+    }
+    if (arg == "--") {
+      options_end = true;
+      continue;
+    }
+    const auto equals = arg.find('=');
+    const std::string name = arg.substr(2, equals == std::string::npos ? std::string::npos : equals - 2);
+    const OptionDef* def = find_def(defs, name);
+    if (def == nullptr) throw CommandError("unknown option '--" + name + "'");
+    if (def->placeholder.empty()) {
+      if (equals != std::string::npos) throw CommandError("option '--" + name + "' takes no value");
+      values_[name] = "";
+    } else if (equals != std::string::npos) {
+      values_[name] = arg.substr(equals + 1);
+    } else {
+      if (i + 1 >= args.size()) throw CommandError("option '--" + name + "' needs a value");
+      values_[name] = args[++i];
+    }
+  }
+}
+
+std::optional<std::string> Options::get(const std::string& name) const {
+  const auto it = values_.find(name);
+  if (it == values_.end()) return std::nullopt;
+  return it->second;
+}
+
+std::string Options::get_or(const std::string& name, const std::string& fallback) const {
+  return get(name).value_or(fallback);
+}
+
+std::string options_usage(const std::vector<OptionDef>& defs) {
+  std::vector<std::string> heads;
+  std::size_t width = 0;
+  for (const OptionDef& def : defs) {
+    std::string head = "  --" + def.name + (def.placeholder.empty() ? "" : " " + def.placeholder);
+    width = std::max(width, head.size());
+    heads.push_back(std::move(head));
+  }
+  std::string text;
+  for (std::size_t i = 0; i < defs.size(); ++i) {
+    text += heads[i] + std::string(width + 2 - heads[i].size(), ' ') + defs[i].help;
+    if (!defs[i].default_text.empty()) text += " (default " + defs[i].default_text + ")";
+    text += '\n';
+  }
+  return text;
+}
+
+}  // namespace travo::cli

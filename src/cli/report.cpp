@@ -1,0 +1,194 @@
+#include "cli/report.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace travo::cli {
+namespace {
+
+std::string trimmed(std::string_view text) {
+  const auto begin = text.find_first_not_of(' ');
+  if (begin == std::string_view::npos) return {};
+  const auto end = text.find_last_not_of(' ');
+  return std::string(text.substr(begin, end - begin + 1));
+}
+
+bool all_digits(std::string_view text) {
+  if (text.empty()) return false;
+  for (const char c : text)
+    if (std::isdigit(static_cast<unsigned char>(c)) == 0) return false;
+  return true;
+}
+
+std::string json_value(const Figure& figure) {
+  if (!figure.is_text && is_json_number(figure.value)) return figure.value;
+  return json_string(figure.value);
+}
+
+std::string json_cell(const std::string& cell) {
+  if (cell.empty()) return "null";
+  return is_json_number(cell) ? cell : json_string(cell);
+}
+
+void write_csv_line(const std::vector<std::string>& cells, std::ostream& out) {
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    if (i > 0) out << ',';
+    out << csv_field(cells[i]);
+  }
+  out << '\n';
+}
+
+// A report without a table is one CSV record of all its figures; a table is written with its
+// column names as the header line, and several tables are parted by a blank line.
+void write_csv(const Report& report, std::ostream& out) {
+  if (report.tables.empty()) {
+    std::vector<std::string> keys, values;
+    for (const Section& section : report.sections)
+      for (const Figure& figure : section.figures) {
+        keys.push_back(figure.key);
+        values.push_back(figure.value);
+      }
+    write_csv_line(keys, out);
+    write_csv_line(values, out);
+    return;
+  }
+  for (std::size_t t = 0; t < report.tables.size(); ++t) {
+    if (t > 0) out << '\n';
+    write_csv_line(report.tables[t].keys, out);
+    for (const auto& row : report.tables[t].rows) write_csv_line(row, out);
+  }
+}
+
+void write_json_units(const Report& report, std::ostream& out) {
+  out << "  \"units\": {";
+  bool first = true;
+  const auto add = [&](const std::string& key, const std::string& unit) {
+    if (unit.empty()) return;
+    out << (first ? "" : ", ") << json_string(key) << ": " << json_string(unit);
+    first = false;
+  };
+  for (const Section& section : report.sections)
+    for (const Figure& figure : section.figures) add(figure.key, figure.unit);
+  for (const Table& table : report.tables)
+    for (std::size_t c = 0; c < table.keys.size() && c < table.units.size(); ++c) add(table.keys[c], table.units[c]);
+  out << "}";
+}
+
+void write_json(const Report& report, std::ostream& out) {
+  out << "{\n  \"command\": " << json_string(report.command) << ",\n";
+  if (!report.unit_system.empty()) out << "  \"unit_system\": " << json_string(report.unit_system) << ",\n";
+  for (const Section& section : report.sections) {
+    out << "  " << json_string(section.name) << ": {";
+    for (std::size_t i = 0; i < section.figures.size(); ++i)
+      out << (i ? ", " : "") << json_string(section.figures[i].key) << ": " << json_value(section.figures[i]);
+    out << "},\n";
+  }
+  for (const Table& table : report.tables) {
+    out << "  " << json_string(table.name) << ": [";
+    for (std::size_t r = 0; r < table.rows.size(); ++r) {
+      out << (r ? ",\n    {" : "\n    {");
+      for (std::size_t c = 0; c < table.keys.size() && c < table.rows[r].size(); ++c)
+        out << (c ? ", " : "") << json_string(table.keys[c]) << ": " << json_cell(table.rows[r][c]);
+      out << "}";
+    }
+    out << "\n  ],\n";
+  }
+  write_json_units(report, out);
+  out << "\n}\n";
+}
+
+}  // namespace
+
+std::vector<std::string> figure_lines(const std::vector<Section>& sections) {
+  std::size_t label_width = 0, value_width = 0;
+  for (const Section& section : sections)
+    for (const Figure& figure : section.figures) {
+      label_width = std::max(label_width, figure.label.size());
+      if (!figure.is_text) value_width = std::max(value_width, figure.value.size());
+    }
+  std::vector<std::string> lines;
+  for (const Section& section : sections) {
+    if (!lines.empty()) lines.emplace_back();
+    for (const Figure& figure : section.figures) {
+      std::string line = figure.label + std::string(label_width + 2 - figure.label.size(), ' ');
+      if (!figure.is_text && figure.value.size() < value_width) line += std::string(value_width - figure.value.size(), ' ');
+      line += figure.value;
+      if (!figure.unit.empty()) line += " " + figure.unit;
+      lines.push_back(line);
+    }
+  }
+  return lines;
+}
+
+std::string data_value(std::string_view shown) {
+  std::string value = trimmed(shown);
+  if (value.starts_with('.')) value.insert(0, "0");
+  if (value.starts_with("-.")) value.insert(1, "0");
+  return value;
+}
+
+bool is_json_number(std::string_view text) {
+  std::size_t i = 0;
+  if (i < text.size() && text[i] == '-') ++i;
+  std::size_t digits = i;
+  while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])) != 0) ++i;
+  const std::string_view whole = text.substr(digits, i - digits);
+  if (whole.empty() || (whole.size() > 1 && whole[0] == '0')) return false;
+  if (i < text.size() && text[i] == '.') {
+    const std::size_t start = ++i;
+    while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])) != 0) ++i;
+    if (i == start) return false;
+  }
+  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+    ++i;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    if (!all_digits(text.substr(i))) return false;
+    return true;
+  }
+  return i == text.size();
+}
+
+std::string csv_field(std::string_view text) {
+  if (text.find_first_of(",\"\n\r") == std::string_view::npos) return std::string(text);
+  std::string quoted = "\"";
+  for (const char c : text) {
+    if (c == '"') quoted += '"';
+    quoted += c;
+  }
+  return quoted + '"';
+}
+
+std::string json_string(std::string_view text) {
+  std::string out = "\"";
+  for (const char c : text) {
+    switch (c) {
+      case '"': out += "\\\""; break;
+      case '\\': out += "\\\\"; break;
+      case '\n': out += "\\n"; break;
+      case '\t': out += "\\t"; break;
+      case '\r': out += "\\r"; break;
+      default:
+        if (static_cast<unsigned char>(c) < 0x20) {
+          static const char* const hex = "0123456789abcdef";
+          out += "\\u00";
+          out += hex[(c >> 4) & 0xF];
+          out += hex[c & 0xF];
+        } else {
+          out += c;
+        }
+    }
+  }
+  return out + '"';
+}
+
+void write_report(const Report& report, Format format, std::ostream& out) {
+  switch (format) {
+    case Format::Text:
+      for (const std::string& line : report.text) out << line << '\n';
+      break;
+    case Format::Csv: write_csv(report, out); break;
+    case Format::Json: write_json(report, out); break;
+  }
+}
+
+}  // namespace travo::cli

@@ -1,0 +1,30 @@
+#include "cli/screen_line.h"
+
+#include "cli/common.h"
+
+namespace travo::cli {
+
+ScreenLine& ScreenLine::put(std::string_view text, int col) {
+  const auto at = static_cast<std::size_t>(col - 2);
+  if (cells_.size() < at + text.size()) cells_.resize(at + text.size(), ' ');
+  cells_.replace(at, text.size(), text);
+  return *this;
+}
+
+ScreenLine& ScreenLine::put_shown(std::string_view text, int width, int col) {
+  const int longer = static_cast<int>(text.size()) - width;
+  const int start = longer > 0 ? col - longer : col;
+  if (start < 2) return put(text.substr(static_cast<std::size_t>(2 - start)), 2);
+  return put(text, start);
+}
+
+ScreenLine& ScreenLine::put_number(double value, std::string_view picture, int col) {
+  return put_shown(shown(value, picture), static_cast<int>(picture.size()), col);
+}
+
+std::string ScreenLine::text() const {
+  const auto end = cells_.find_last_not_of(' ');
+  return utf8(end == std::string::npos ? std::string() : cells_.substr(0, end + 1));
+}
+
+}  // namespace travo::cli

@@ -1,0 +1,64 @@
+// --help, --version and unknown options; the switches of the full screen keep their meaning.
+#include <gtest/gtest.h>
+
+#include "support/command_run.h"
+#include "support/screen_test.h"
+
+namespace travo {
+namespace {
+
+using test::CommandResult;
+using test::run_travo_command;
+
+TEST(CommandLine, HelpAndVersionGoToStandardOutput) {
+  const CommandResult help = run_travo_command({"--help"});
+  EXPECT_EQ(help.status, 0);
+  EXPECT_EQ(help.err, "");
+  for (const std::string part : {"Usage: travo [/B] [/NFA | /NRA]", "/NFA", "  path ", "  bc ", "  stats ",
+                                 "--format text|csv|json", "TRAVO_CONSOLE", "TRAVO_PRINTER", "TRAVO.INI", "TRAVOSCR."})
+    EXPECT_NE(help.out.find(part), std::string::npos) << part;
+  const CommandResult version = run_travo_command({"--version"});
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out, "travo 1.0.0\n");
+  // Each command's own options.
+  const CommandResult path_help = run_travo_command({"path", "--help"});
+  EXPECT_EQ(path_help.status, 0);
+  for (const std::string part : {"Usage: travo path", "--sight-height N", "(default 9)", "--crosswind N", "--units"})
+    EXPECT_NE(path_help.out.find(part), std::string::npos) << part;
+}
+
+TEST(CommandLine, UnknownOptionsAndCommandsAreOneLineOnStandardError) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string err;
+  };
+  const std::vector<Case> cases = {
+      {{"--colour"}, "travo: unknown option '--colour' (try travo --help)\n"},
+      {{"/NFA", "--quiet"}, "travo: unknown option '--quiet' (try travo --help)\n"},
+      {{"path", "--colour=red"}, "travo path: unknown option '--colour'\n"},
+      {{"stats", "--format"}, "travo stats: option '--format' needs a value\n"},
+      {{"bc", "extra"}, "travo bc: unexpected argument 'extra'\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.err);
+    const CommandResult r = run_travo_command(c.args);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, c.err);
+  }
+}
+
+// Without a command or a "--" option the full screen runs, with its switches as before.
+TEST(CommandLine, SwitchesStillStartTheFullScreen) {
+  test::TravoProcess travo;
+  for (const std::vector<std::string>& args :
+       std::vector<std::vector<std::string>>{{"/NFA"}, {"/nra"}, {"/B/NFA"}, {"PATH", "/NFA"}, {"/NFA", "stats"}}) {
+    SCOPED_TRACE(args[0]);
+    const auto r = travo.run("{Alt+P}", args);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_NE(r.dump.row(1).find("Path"), std::string::npos) << r.dump.row(1);
+  }
+}
+
+}  // namespace
+}  // namespace travo

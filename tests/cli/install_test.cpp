@@ -1,0 +1,57 @@
+// cmake --install into a temporary prefix: the three programs and their manual pages, which man
+// shows without a warning.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "support/command_run.h"
+
+namespace travo {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(Install, ProgramsAndManualPagesUnderThePrefix) {
+  const fs::path prefix = fs::temp_directory_path() / ("travo-prefix-" + std::to_string(::getpid()));
+  fs::remove_all(prefix);
+  const test::CommandResult install =
+      test::run_command({{"--install", TRAVO_BUILD_DIR, "--prefix", prefix.string()}, "", {}, {}, TRAVO_CMAKE_COMMAND});
+  ASSERT_EQ(install.status, 0) << install.out << install.err;
+  for (const std::string program : {"travo", "show", "fanfaro"}) {
+    SCOPED_TRACE(program);
+    const fs::path bin = prefix / "bin" / program;
+    ASSERT_TRUE(fs::exists(bin));
+    EXPECT_NE(fs::status(bin).permissions() & fs::perms::owner_exec, fs::perms::none);
+    EXPECT_TRUE(fs::exists(prefix / "share/man/man1" / (program + ".1")));
+  }
+  // The installed travo runs from its new place.
+  const test::CommandResult version = test::run_command({{"--version"}, "", {{"HOME", prefix.string()}}, prefix,
+                                                         (prefix / "bin/travo").string()});
+  EXPECT_EQ(version.out, "travo 1.0.0\n");
+
+  if (test::run_command({{"-c", "command -v man"}, "", {}, {}, "/bin/sh"}).status != 0) {
+    fs::remove_all(prefix);
+    GTEST_SKIP() << "man is not installed";
+  }
+  for (const std::string page : {"travo", "show", "fanfaro"}) {
+    SCOPED_TRACE(page);
+    const std::string path = (prefix / "share/man/man1" / (page + ".1")).string();
+    const test::CommandResult shown =
+        test::run_command({{"man", "--warnings", "-l", path}, "", {{"MANWIDTH", "80"}, {"MANPAGER", "cat"}, {"PAGER", "cat"}},
+                           {}, "/usr/bin/env"});
+    EXPECT_EQ(shown.status, 0);
+    EXPECT_EQ(shown.err, "") << "man warns about " << page;
+    EXPECT_NE(shown.out.find("NAME"), std::string::npos);
+    EXPECT_NE(shown.out.find("SYNOPSIS"), std::string::npos);
+  }
+  const std::string travo_page =
+      test::run_command({{"man", "-l", (prefix / "share/man/man1/travo.1").string()}, "",
+                         {{"MANWIDTH", "80"}, {"MANPAGER", "cat"}}, {}, "/usr/bin/env"}).out;
+  for (const std::string part : {"KEYS", "FILES", "ENVIRONMENT", "travo path", "travo bc", "travo stats", "--sight-height",
+                                 "TRAVO_CONSOLE", "TRAVO.INI"})
+    EXPECT_NE(travo_page.find(part), std::string::npos) << part;
+  fs::remove_all(prefix);
+}
+
+}  // namespace
+}  // namespace travo

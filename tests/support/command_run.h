@@ -1,0 +1,48 @@
+#pragma once
+// Runs a program of the project as a command: arguments and standard input in, standard output,
+// standard error and the exit status out. And the parsers that read its CSV and JSON back.
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace travo::test {
+
+struct CommandResult {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+struct CommandRun {
+  std::vector<std::string> args;
+  std::string input;                          // standard input
+  std::map<std::string, std::string> env;     // added to the environment (the TRAVO variables removed)
+  std::filesystem::path dir;                  // working directory; empty: a fresh temporary one
+  std::string program = TRAVO_BINARY;
+};
+
+CommandResult run_command(const CommandRun& run);
+// travo with the arguments, in a fresh directory that TRAVO names (so no TRAVO.INI is found).
+CommandResult run_travo_command(const std::vector<std::string>& args, const std::string& input = "");
+
+// CSV records: fields parted by commas, quoted fields with doubled quotes inside.
+std::vector<std::vector<std::string>> parse_csv(const std::string& text);
+
+// The JSON text read by python3's json module, every leaf as "a.b.0.c=value" (numbers as
+// Python writes floats, strings as they are), one a line; nullopt-like empty map when python3
+// refuses it. ok tells whether the text parsed.
+struct JsonLeaves {
+  bool ok = false;
+  std::string error;
+  std::map<std::string, std::string> leaves;
+};
+JsonLeaves parse_json(const std::string& text);
+bool have_python3();
+
+// Trailing blanks removed.
+std::string rtrim(const std::string& text);
+std::string trim_blanks(const std::string& text);
+std::vector<std::string> text_lines(const std::string& text);
+
+}  // namespace travo::test
