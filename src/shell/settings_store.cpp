@@ -13,6 +13,7 @@
 #include "toolkit/settings.h"
 #include "shell/settings_file.h"
 #include "toolkit/context.h"
+#include "toolkit/cp437_literal.h"
 #include "toolkit/keyboard.h"
 #include "toolkit/screen.h"
 #include "toolkit/files.h"
@@ -95,16 +96,14 @@ void make_writable_until_exit(const std::string& path) {
 }
 
 const char* const kNotice[] = {
-    "\xC9\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD"
-    "\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xBB",
-    "\xBA   The initial settings file, TRAVO.INI,  \xBA",
-    "\xBA cannot be found in its normal location.  \xBA",
-    "\xBA   A new one using default values will be \xBA",
-    "\xBA created.  These settings may be changed  \xBA",
-    "\xBA from within the program if you wish.     \xBA",
-    "\xBA              --Please Wait--             \xBA",
-    "\xC8\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD"
-    "\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xBC",
+    "╔══════════════════════════════════════════╗"_cp,
+    "║   The initial settings file, TRAVO.INI,  ║"_cp,
+    "║ cannot be found in its normal location.  ║"_cp,
+    "║   A new one using default values will be ║"_cp,
+    "║ created.  These settings may be changed  ║"_cp,
+    "║ from within the program if you wish.     ║"_cp,
+    "║              --Please Wait--             ║"_cp,
+    "╚══════════════════════════════════════════╝"_cp,
 };
 
 SettingsLocation locate_settings() {
