@@ -46,10 +46,6 @@ float from_drop(const Options& o, const Settings& settings, Section& entries) {
   return static_cast<float>(double(ballistics::bc_from_velocity_drop(v[1], v[2], v[3])) / v[0]);
 }
 
-float comparison_factor(bool reference_boat_tail, bool new_boat_tail) {
-  if (reference_boat_tail == new_boat_tail) return 1.0f;
-  return new_boat_tail ? ballistics::boat_tail_factor : static_cast<float>(1.0 / ballistics::boat_tail_factor);
-}
 
 float from_bullets(const Options& o, const Settings& settings, Section& entries) {
   const bool ref_tail = o.has("reference-boat-tail"), new_tail = o.has("new-boat-tail");
@@ -64,7 +60,7 @@ float from_bullets(const Options& o, const Settings& settings, Section& entries)
                       {{{"new-weight", "", 5}, "Unbeknownst B.C.: Weight", Quantity::ComparedWeight},
                        {{"new-diameter", "", 5}, "Unbeknownst B.C.: Diameter", Quantity::ComparedDiameter}},
                       entries, false);
-  return ballistics::bc_from_comparison(v[0], v[1], v[2], w[0], w[1], comparison_factor(ref_tail, new_tail));
+  return ballistics::bc_from_comparison(v[0], v[1], v[2], w[0], w[1], ballistics::comparison_factor(ref_tail, new_tail));
 }
 
 float from_shape(const Options& o, const Settings& settings, Section& entries) {

@@ -64,6 +64,11 @@ float bc_from_velocity_drop(float vi, float vf, float distance_yd) {
   return static_cast<float>(double(kFeetPerYard) * distance_yd / distance);
 }
 
+float comparison_factor(bool reference_boat_tail, bool new_boat_tail) {
+  if (reference_boat_tail == new_boat_tail) return 1.0f;
+  return new_boat_tail ? boat_tail_factor : static_cast<float>(1.0 / boat_tail_factor);
+}
+
 float bc_from_comparison(float w1, float d1, float bc1, float w2, float d2, float f) {
   return static_cast<float>(double(d1) * d1 / (double(d2) * d2 * w1) * f * w2 * bc1);
 }

@@ -15,6 +15,10 @@ float bc_from_velocity_drop(float vi, float vf, float distance_yd);
 // Allowance when only one of two compared bullets has a boat tail.
 constexpr float boat_tail_factor = 1.065f;
 
+// The boat-tail factor of a comparison: 1 when both bullets are alike, boat_tail_factor when only
+// the new bullet has a boat tail, its inverse when only the reference bullet has one.
+float comparison_factor(bool reference_boat_tail, bool new_boat_tail);
+
 // Coefficient of a new bullet (w2 grains, d2 diameter) from a reference bullet of similar shape
 // (w1, d1, bc1), by the ratio of sectional densities, times the boat-tail factor f.
 float bc_from_comparison(float w1, float d1, float bc1, float w2, float d2, float f);

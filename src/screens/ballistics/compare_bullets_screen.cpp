@@ -29,11 +29,6 @@ FormSpec compare_bullets_form() {
   return form;
 }
 
-float comparison_factor(bool reference_boat_tail, bool new_boat_tail) {
-  if (reference_boat_tail == new_boat_tail) return 1.0f;
-  return new_boat_tail ? ballistics::boat_tail_factor : static_cast<float>(1.0 / ballistics::boat_tail_factor);
-}
-
 class CompareBulletsScreen final : public Form {
  public:
   CompareBulletsScreen() : Form(compare_bullets_form()) {}
@@ -74,7 +69,7 @@ class CompareBulletsScreen final : public Form {
         case BoatTailAnswer::No: break;
       }
     }
-    factor_ = comparison_factor(answers[0], answers[1]);
+    factor_ = ballistics::comparison_factor(answers[0], answers[1]);
     go_to(kReferenceWeight);
     return KeyResult::Handled;
   }
