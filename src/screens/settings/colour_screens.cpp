@@ -25,10 +25,14 @@ constexpr std::array<ColourField, 12> kColourFields = {
     &Settings::menu_hot,       &Settings::menu_highlight, &Settings::highlight_hot, &Settings::inactive,
     &Settings::shadow,         &Settings::message_box,   &Settings::message_shadow, &Settings::bottom_line};
 
+// The separator of the pick lists (a name of its own: clang 14 cannot compile a literal of this
+// kind inside the braced list below).
+const std::string kListSeparator = "─"_cp;
+
 const std::vector<std::string>& colour_items() {
   static const std::vector<std::string> items = {
       "Screen     ", "Help Screen", "Calculator ", "Menu Clr   ", "Hot Clr    ", "Hilite Clr ", "Hi&Hot Clr ",
-      "Inactv Clr ", "Shadow Clr ", "Message Box", "Msg Bx Shdw", "Bottom Line", "─"_cp, "*FINISHED*"};
+      "Inactv Clr ", "Shadow Clr ", "Message Box", "Msg Bx Shdw", "Bottom Line", kListSeparator, "*FINISHED*"};
   return items;
 }
 constexpr int kFinishedItem = 14;
@@ -115,7 +119,7 @@ void colours_screen() {
 void border_screen() {
   static const std::vector<std::string> items = {
       "Black", "Blue",      "Green",      "Cyan",      "Red",      "Magenta",   "Brown",  "White",      "Grey",
-      "Brt. Blue", "Brt. Green", "Brt. Cyan", "Brt. Red", "Brt. Mag.", "Yellow", "Brt. White", "─"_cp, "*FINISHED*"};
+      "Brt. Blue", "Brt. Green", "Brt. Cyan", "Brt. Red", "Brt. Mag.", "Yellow", "Brt. White", kListSeparator, "*FINISHED*"};
   constexpr int kBorderFinished = 18;
   // The Screen colour as the text colour: blink makes a foreground of 16-31.
   const int screen = settings().screen;

@@ -16,7 +16,6 @@ constexpr int kLastRow = 22;
 constexpr int kRowsPerColumn = 20;
 constexpr int kColumnStep = 19;
 constexpr int kFirstCol = 4;
-constexpr int kLastCol = 61;
 constexpr int kLineWidth = 16;  // label, gap and window
 
 constexpr std::string_view kKeyLine =
