@@ -71,7 +71,8 @@ class TravoOnPty {
   }
 
  private:
-  // Waits for the first byte (a slow machine may take a while), then for a quiet spell.
+  // Waits for the first byte (a slow machine may take a while), then for a quiet spell long
+  // enough that a sanitized build on a busy machine has finished its update.
   std::string settle() {
     std::string out;
     int wait_ms = 5000;
@@ -82,7 +83,7 @@ class TravoOnPty {
       const ssize_t count = read(master_, buffer, sizeof buffer);
       if (count <= 0) return out;
       out.append(buffer, static_cast<std::size_t>(count));
-      wait_ms = 300;
+      wait_ms = 1000;
     }
   }
 
