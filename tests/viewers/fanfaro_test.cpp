@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "capture/screen_file_fixture.h"
+#include "support/screen_file_fixture.h"
 #include "support/travo_process.h"
 #include "toolkit/music.h"
 #include "viewers/fanfaro_tune.h"

@@ -1,7 +1,7 @@
 // SHOW on a real terminal: its messages stay readable after the terminal is given back.
 #include <gtest/gtest.h>
 
-#include "capture/screen_file_fixture.h"
+#include "support/screen_file_fixture.h"
 #include "support/tmux.h"
 #include "support/travo_process.h"
 

@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <string>
 
-#include "capture/frames.h"
-#include "capture/screen_file_fixture.h"
+#include "support/frames.h"
+#include "support/screen_file_fixture.h"
 #include "screens/capture/save_screen.h"
 #include "support/headless.h"
 #include "support/travo_process.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "capture/frames.h"
-#include "capture/screen_file_fixture.h"
+#include "support/frames.h"
+#include "support/screen_file_fixture.h"
 #include "screens/capture/showscreen.h"
 #include "support/travo_process.h"
 

@@ -7,7 +7,7 @@
 #include <iterator>
 #include <string>
 
-#include "capture/screen_file_fixture.h"
+#include "support/screen_file_fixture.h"
 #include "screens/capture/screen_files.h"
 #include "shell/settings_store.h"
 #include "support/headless.h"
