@@ -22,6 +22,14 @@
 namespace travo::test {
 namespace {
 
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizers' runtime makes write() calls of its own (to pipes, when it checks memory), which
+// /proc/PID/io counts with the program's: the count of writes is left to the plain build.
+constexpr bool kCountsOwnWritesOnly = false;
+#else
+constexpr bool kCountsOwnWritesOnly = true;
+#endif
+
 const std::string kDefaults = "112,1,112,112,112,127,31,24,22,8,26,85,112,0,1,0,1,0,1\r\n";
 
 // TRAVO started on the slave side of a pty whose master the test reads.
@@ -133,7 +141,7 @@ TEST(TerminalOnAPty, SingleKeysSendLittleAndInOneWrite) {
     for (const auto& step : c.before) pty.type(step.second);
     const long writes_before = pty.writes();
     const std::string sent = pty.type(c.key_bytes);
-    EXPECT_EQ(pty.writes() - writes_before, 1) << c.name;
+    if (kCountsOwnWritesOnly) EXPECT_EQ(pty.writes() - writes_before, 1) << c.name;
     EXPECT_LE(static_cast<double>(sent.size()), c.most_bytes_per_cell * cells)
         << c.name << ": " << sent.size() << " bytes for " << cells << " cells";
   }
