@@ -141,7 +141,9 @@ TEST(TerminalOnAPty, SingleKeysSendLittleAndInOneWrite) {
     for (const auto& step : c.before) pty.type(step.second);
     const long writes_before = pty.writes();
     const std::string sent = pty.type(c.key_bytes);
-    if (kCountsOwnWritesOnly) EXPECT_EQ(pty.writes() - writes_before, 1) << c.name;
+    if (kCountsOwnWritesOnly) {
+      EXPECT_EQ(pty.writes() - writes_before, 1) << c.name;
+    }
     EXPECT_LE(static_cast<double>(sent.size()), c.most_bytes_per_cell * cells)
         << c.name << ": " << sent.size() << " bytes for " << cells << " cells";
   }
