@@ -122,6 +122,11 @@ std::string with_slash(std::string directory) {
 
 bool is_set(const std::optional<std::string>& value) { return value.has_value() && !value->empty(); }
 
+bool is_existing_directory(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
 // Creates the directory and any missing parents, private to the user.
 bool make_directories(const std::string& directory) {
   for (std::size_t slash = directory.find('/', 1);; slash = directory.find('/', slash + 1)) {
@@ -129,8 +134,7 @@ bool make_directories(const std::string& directory) {
     if (::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) return false;
     if (slash == std::string::npos) break;
   }
-  struct stat st {};
-  return ::stat(directory.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+  return is_existing_directory(directory);
 }
 
 // The directory that stands for the program's own: the program's directory if it can be
@@ -142,11 +146,6 @@ std::string own_files_directory(const SettingsEnvironment& environment) {
   const std::string user = user_settings_directory(environment);
   if (!user.empty()) return with_slash(user);
   return with_slash(environment.program_dir);
-}
-
-bool is_existing_directory(const std::string& path) {
-  struct stat st {};
-  return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 bool exists(const std::string& path) { return get_file_attr(path) != -1; }

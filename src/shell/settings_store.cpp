@@ -30,7 +30,8 @@ struct SettingsFileState {
 SettingsFileState& file_state() { return context().part<SettingsFileState>(); }
 
 // The attribute the file had when it was found, given back on every way out: exit_program, the
-// end of a key script, a std::exit anywhere, and SIGTERM, SIGHUP or SIGINT. A signal handler may
+// end of a key script, a std::exit anywhere, the signals that end a run (SIGTERM, SIGHUP, SIGINT)
+// and those of a crash, whatever the handlers installed before do next. A signal handler may
 // neither allocate nor take locks, so the path and the permissions wait in fixed storage.
 struct PendingRestore {
   char path[4096] = {};
@@ -39,7 +40,7 @@ struct PendingRestore {
 PendingRestore g_restore;
 volatile sig_atomic_t g_restore_pending = 0;
 
-constexpr int kEndSignals[] = {SIGTERM, SIGHUP, SIGINT};
+constexpr int kEndSignals[] = {SIGTERM, SIGHUP, SIGINT, SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGSYS};
 struct sigaction g_previous_actions[std::size(kEndSignals)];
 
 void restore_settings_attr() {
@@ -49,17 +50,21 @@ void restore_settings_attr() {
   ::chmod(g_restore.path, g_restore.mode);
 }
 
-extern "C" void restore_then_end(int signal_number) {
+// Gives the attribute back, then lets the signal do what it did before: the handler installed
+// earlier (the console's, the error trap's), or the default action.
+extern "C" void restore_then_go_on(int signal_number, siginfo_t* info, void* context) {
   restore_settings_attr();
   for (std::size_t i = 0; i < std::size(kEndSignals); ++i) {
     if (kEndSignals[i] != signal_number) continue;
     const struct sigaction& previous = g_previous_actions[i];
-    if (previous.sa_handler != SIG_DFL && previous.sa_handler != SIG_IGN) {
-      previous.sa_handler(signal_number);  // the console gives the terminal back and ends
-      return;
+    if ((previous.sa_flags & SA_SIGINFO) != 0) {
+      previous.sa_sigaction(signal_number, info, context);
+    } else if (previous.sa_handler != SIG_DFL && previous.sa_handler != SIG_IGN) {
+      previous.sa_handler(signal_number);
+    } else {
+      sigaction(signal_number, &previous, nullptr);
+      raise(signal_number);  // delivered once this handler returns
     }
-    sigaction(signal_number, &previous, nullptr);
-    raise(signal_number);
     return;
   }
 }
@@ -71,11 +76,13 @@ void install_restore_on_signals() {
   std::atexit(restore_settings_attr);
   for (std::size_t i = 0; i < std::size(kEndSignals); ++i) {
     struct sigaction action {};
-    action.sa_handler = restore_then_end;
+    action.sa_sigaction = restore_then_go_on;
     sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
+    action.sa_flags = SA_SIGINFO | SA_RESTART;
     sigaction(kEndSignals[i], &action, &g_previous_actions[i]);
-    if (g_previous_actions[i].sa_handler == SIG_IGN) sigaction(kEndSignals[i], &g_previous_actions[i], nullptr);
+    // A signal the run ignores stays ignored.
+    if ((g_previous_actions[i].sa_flags & SA_SIGINFO) == 0 && g_previous_actions[i].sa_handler == SIG_IGN)
+      sigaction(kEndSignals[i], &g_previous_actions[i], nullptr);
   }
 }
 

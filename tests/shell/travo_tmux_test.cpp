@@ -143,20 +143,28 @@ TEST_F(TravoInTmux, AnInterpreterThatCannotStartIsUnrecoverableOnScreen) {
   ASSERT_TRUE(session.wait_for_text("EXIT-0"));
 }
 
-// SIGTERM on the terminal: a read-only TRAVO.INI is read-only again, as after Quit.
-TEST_F(TravoInTmux, TerminationGivesTheSettingsFileItsAttributeBack) {
+// A signal that ends the run on the terminal, or a crash: a read-only TRAVO.INI is read-only
+// again, as after Quit.
+TEST_F(TravoInTmux, EndingSignalsGiveTheSettingsFileItsAttributeBack) {
   const auto file = travo_.dir() / "TRAVO.INI";
-  fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-  TmuxSession session(80, 25, command());
-  ASSERT_TRUE(session.wait_for_text("sheLl"));
-  const std::string shell_pid = session.display("#{pane_pid}");
-  const std::string travo_pid = output_of("pgrep -P " + shell_pid.substr(0, shell_pid.size() - 1));
-  ASSERT_FALSE(travo_pid.empty());
-  ::kill(std::stoi(travo_pid), SIGTERM);
-  ASSERT_TRUE(session.wait_for_text("EXIT-143"));
-  EXPECT_EQ(fs::status(file).permissions() & fs::perms::all,
-            fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-  EXPECT_EQ(session.display("#{alternate_on}"), "0\n");
+  const auto read_only = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+  struct Case {
+    int signal_number;
+    std::string end;
+  };
+  for (const Case& c : std::vector<Case>{{SIGTERM, "EXIT-143"}, {SIGHUP, "EXIT-129"}, {SIGSEGV, "EXIT-0"}}) {
+    SCOPED_TRACE(c.end);
+    fs::permissions(file, read_only);
+    TmuxSession session(80, 25, command());
+    ASSERT_TRUE(session.wait_for_text("sheLl"));
+    const std::string shell_pid = session.display("#{pane_pid}");
+    const std::string travo_pid = output_of("pgrep -P " + shell_pid.substr(0, shell_pid.size() - 1));
+    ASSERT_FALSE(travo_pid.empty());
+    ::kill(std::stoi(travo_pid), c.signal_number);
+    ASSERT_TRUE(session.wait_for_text(c.end));
+    EXPECT_EQ(fs::status(file).permissions() & fs::perms::all, read_only);
+    EXPECT_EQ(session.display("#{alternate_on}"), "0\n");
+  }
 }
 
 }  // namespace
