@@ -97,14 +97,7 @@ std::string write_protection_text_with(const std::string& shown_directory) {
 // A directory too long for the box is shown with its middle left out ("/home/.../travo"), so that
 // the box and its last line still fit on the screen.
 std::string write_protection_text(const std::string& directory) {
-  std::string text = write_protection_text_with(directory);
-  for (std::size_t kept = directory.size(); kept > 0 &&
-       message_box_lines(text, kWriteProtectionWidth).size() > static_cast<std::size_t>(kWriteProtectionLines);) {
-    --kept;
-    const std::size_t front = (kept + 1) / 2;
-    text = write_protection_text_with(directory.substr(0, front) + "..." + directory.substr(directory.size() - (kept - front)));
-  }
-  return text;
+  return message_with_path(write_protection_text_with, directory, kWriteProtectionWidth, kWriteProtectionLines);
 }
 
 }  // namespace

@@ -164,6 +164,18 @@ int display_kind() {
   return kind;
 }
 
+std::string message_with_path(const std::function<std::string(const std::string&)>& text_with,
+                              const std::string& path, int width, int max_lines) {
+  std::string text = text_with(path);
+  for (std::size_t kept = path.size();
+       kept > 0 && message_box_lines(text, width).size() > static_cast<std::size_t>(max_lines);) {
+    --kept;
+    const std::size_t front = (kept + 1) / 2;
+    text = text_with(path.substr(0, front) + "..." + path.substr(path.size() - (kept - front)));
+  }
+  return text;
+}
+
 std::vector<std::string> message_box_lines(std::string_view text, int width) {
   std::vector<std::string> lines;
   const int length = static_cast<int>(text.size());

@@ -2,6 +2,7 @@
 // Drawing straight into the 80 x 25 text cells. Rows and columns count from 1; texts are code
 // page 437 bytes; attributes travel as ints of which the low byte counts, and -1 keeps the cells'
 // attributes wherever an operation allows it.
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -43,6 +44,11 @@ void message_box(std::string_view text, int width, int text_attr, int shadow_att
 
 // The lines a message breaks into for a box of the given width.
 std::vector<std::string> message_box_lines(std::string_view text, int width);
+
+// A message naming a path, text_with(path), with the path's middle left out ("/home/.../travo")
+// as far as needed for its box of the given width to break into at most max_lines lines.
+std::string message_with_path(const std::function<std::string(const std::string&)>& text_with,
+                              const std::string& path, int width, int max_lines);
 
 // What a cell holds, for drawing code that reads the screen back.
 unsigned char screen_char(int row, int col);

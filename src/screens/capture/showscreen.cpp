@@ -38,10 +38,15 @@ void draw_browser_frame() {
   print_at(horizontal_line(192, 217), 17, 6, s.menu);
 }
 
+// The box starts at row 11: its frame and the shadow below it leave room for twelve lines, and a
+// directory too long for them is shown with its middle left out.
 void report_no_files(const std::string& directory) {
   locate(11);
   show_cursor(false);
-  message_box(" Can't find any TRAVOSCR files in " + directory + " directory.", 30, settings().message_box,
+  const auto text_with = [](const std::string& shown) {
+    return " Can't find any TRAVOSCR files in " + shown + " directory.";
+  };
+  message_box(message_with_path(text_with, directory, 30, 12), 30, settings().message_box,
               settings().message_shadow);
   pause_ticks(60);
   message_box("", 0, 0, 0);

@@ -242,3 +242,30 @@ TEST_F(Showscreen, NoFilesIsSaidWithTheDirectoryThenTheMenu) {
 
 }  // namespace
 }  // namespace travo
+
+namespace travo {
+namespace {
+
+// However long the directory, the no-files box and its shadow stay on the screen: the middle of
+// the directory's name is left out.
+TEST_F(Showscreen, NoFilesBoxFitsWithALongDirectory) {
+  fs::path empty = travo_.dir();
+  while (empty.string().size() < 600) empty /= std::string(60, 'd');
+  fs::create_directories(empty);
+  travo_.set_env("TRAVO", empty.string());
+  const RunResult r = run(kBrowse);
+  ASSERT_FALSE(r.frames.empty());
+  const test::Dump& shown = r.frames.back().dump;
+  int bottom = 0;
+  for (int row = 12; row <= 25; ++row)
+    if (shown.text(row, 23, 1) == "╚") bottom = row;
+  ASSERT_GT(bottom, 0);
+  EXPECT_LE(bottom, 24);
+  const std::string message = message_of(shown);
+  EXPECT_EQ(message.rfind("Can't find any TRAVOSCR files in " + empty.string().substr(0, 20), 0), 0u) << message;
+  EXPECT_NE(message.find("..."), std::string::npos);
+  EXPECT_TRUE(message.ends_with("d/ directory.")) << message;
+}
+
+}  // namespace
+}  // namespace travo
