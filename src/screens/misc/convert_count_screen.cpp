@@ -41,9 +41,9 @@ FormSpec convert_count_form() {
   return form;
 }
 
-class ConvertCountScreen final : public Form {
+class ConvertCountScreen final : public ProgressForm {
  public:
-  ConvertCountScreen() : Form(convert_count_form()) {}
+  ConvertCountScreen() : ProgressForm(convert_count_form()) {}
 
  private:
   void reset() override { progress_ = 0; }
@@ -99,27 +99,9 @@ class ConvertCountScreen final : public Form {
       go_to(kClock);  // stays, with its previous text
       return KeyResult::Handled;
     }
-    if (is_forward_key(key)) {
-      store(edited);
-      erase_marker(6);
-      if (current() == kFieldCount - 1) {
-        progress_ = kFieldCount;
-        go_to(current());
-      } else {
-        go_to(current() + 1);
-      }
-      return KeyResult::Handled;
-    }
-    if (key == key::kUp) {
-      store(edited);
-      erase_marker(6);
-      go_to(current() > 0 ? current() - 1 : 0);
-      return KeyResult::Handled;
-    }
-    return KeyResult::Beep;
+    return move_with_progress(key, edited);
   }
 
-  int progress_ = 0;  // P: the furthest field reached, counted from 1; 3 once the count is confirmed
 };
 
 }  // namespace

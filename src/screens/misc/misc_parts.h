@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engines/misc/unit_set.h"
+#include "forms/form.h"
 #include "toolkit/keyboard.h"
 #include "toolkit/settings.h"
 
@@ -19,5 +20,18 @@ inline bool is_forward_key(KeyCode key) { return key == key::kEnter || key == ke
 
 // "╟", n × "─", "╢": a single-line divider across a double-line box.
 std::string single_divider(int count);
+
+// A screen whose result waits for a progress mark P: P becomes the field count once the last field
+// is confirmed with Enter or Down.
+class ProgressForm : public Form {
+ protected:
+  using Form::Form;
+
+  // Enter or Down: store, the next field (the last stays, and P is complete); Up: store, the
+  // field above (not above the first); any other key beeps.
+  KeyResult move_with_progress(KeyCode key, const std::string& edited);
+
+  int progress_ = 0;  // P: the furthest field reached, counted from 1
+};
 
 }  // namespace travo

@@ -40,9 +40,9 @@ FormSpec velocity_barrel_temperature_form() {
   return form;
 }
 
-class VelocityBarrelTemperatureScreen final : public Form {
+class VelocityBarrelTemperatureScreen final : public ProgressForm {
  public:
-  VelocityBarrelTemperatureScreen() : Form(velocity_barrel_temperature_form()) {}
+  VelocityBarrelTemperatureScreen() : ProgressForm(velocity_barrel_temperature_form()) {}
 
  private:
   void reset() override { progress_ = 0; }
@@ -84,27 +84,9 @@ class VelocityBarrelTemperatureScreen final : public Form {
       go_to(current());  // stays, with its previous text
       return KeyResult::Handled;
     }
-    if (is_forward_key(key)) {
-      store(edited);
-      erase_marker(6);
-      if (current() == kFieldCount - 1) {
-        progress_ = kFieldCount;
-        go_to(current());
-      } else {
-        go_to(current() + 1);
-      }
-      return KeyResult::Handled;
-    }
-    if (key == key::kUp) {
-      store(edited);
-      erase_marker(6);
-      go_to(current() > 0 ? current() - 1 : 0);
-      return KeyResult::Handled;
-    }
-    return KeyResult::Beep;
+    return move_with_progress(key, edited);
   }
 
-  int progress_ = 0;  // P: the furthest field reached, counted from 1
 };
 
 }  // namespace
