@@ -55,18 +55,18 @@ ballistics::BulletPathInput path_input(const PathEntries& e, const PathUnits& u)
   const double intervals = round_to_integer(entry_value(e.intervals));
   // A count that rounds to none is an entry still to be completed, as on the screen.
   if (intervals < 1) refuse(kAllEntries, "--intervals " + e.intervals + " rounds to 0");
-  if (intervals > 9) refuse_limit(LimitCode::Intervals, "--intervals " + e.intervals);
+  if (intervals > ballistics::kMaxIntervals) refuse_limit(LimitCode::Intervals, "--intervals " + e.intervals);
   in.intervals = static_cast<std::int16_t>(intervals);
   in.interval = u.range.to_us(entry_value(e.interval));
-  if (in.intervals * in.interval > 4500.0f)
+  if (in.intervals * in.interval > ballistics::kMaxRangeFeet)
     refuse_limit(LimitCode::Range, "--intervals " + e.intervals + " of --interval " + e.interval);
   in.sight_height = u.length.to_us(entry_value(e.sight_height));
   const double angle = round_to_integer(entry_value(e.angle));
-  if (angle > 89) refuse_limit(LimitCode::Angle, "--angle " + e.angle);
+  if (angle > ballistics::kMaxAngle) refuse_limit(LimitCode::Angle, "--angle " + e.angle);
   in.angle = static_cast<int>(angle);
   in.weight = u.weight.to_us(entry_value(e.weight));
   in.muzzle_velocity = u.velocity.to_us(entry_value(e.velocity));
-  if (in.muzzle_velocity < 400.0f) refuse_limit(LimitCode::MuzzleVelocity, "--velocity " + e.velocity);
+  if (in.muzzle_velocity < ballistics::kMinMuzzleVelocity) refuse_limit(LimitCode::MuzzleVelocity, "--velocity " + e.velocity);
   in.bc = entry_value(e.bc);
   in.crosswind = u.crosswind.to_us(entry_value(e.crosswind));
   return in;

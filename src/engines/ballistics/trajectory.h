@@ -9,6 +9,13 @@
 
 namespace travo::ballistics {
 
+// The program limits the callers check before computing: intervals, total range in feet (1500 yd,
+// about 1371.6 m, whatever the unit system), angle of fire in degrees, muzzle velocity in ft/s.
+inline constexpr int kMaxIntervals = 9;
+inline constexpr float kMaxRangeFeet = 4500.0f;
+inline constexpr int kMaxAngle = 89;
+inline constexpr float kMinMuzzleVelocity = 400.0f;
+
 // Room for range points 0..20; the path screens ask for at most 9 intervals.
 inline constexpr std::size_t kMaxRangePoints = 21;
 

@@ -153,17 +153,17 @@ class BulletPathScreen final : public Form {
     ballistics::BulletPathInput in;
     in.atmos_factor = settings().atmos_factor;
     const double intervals = round_to_integer(value(kIntervals));
-    if (intervals > 9) return refuse(LimitCode::Intervals, kIntervals);
+    if (intervals > ballistics::kMaxIntervals) return refuse(LimitCode::Intervals, kIntervals);
     in.intervals = static_cast<std::int16_t>(intervals);
     in.interval = us_value(kInterval);
-    if (in.intervals * in.interval > 4500.0f) return refuse(LimitCode::Range, kInterval);
+    if (in.intervals * in.interval > ballistics::kMaxRangeFeet) return refuse(LimitCode::Range, kInterval);
     in.sight_height = us_value(kSightHeight);
     const double angle = round_to_integer(value(kAngle));
-    if (angle > 89) return refuse(LimitCode::Angle, kAngle);
+    if (angle > ballistics::kMaxAngle) return refuse(LimitCode::Angle, kAngle);
     in.angle = static_cast<int>(angle);
     in.weight = us_value(kWeight);
     in.muzzle_velocity = us_value(kVelocity);
-    if (in.muzzle_velocity < 400.0f) return refuse(LimitCode::MuzzleVelocity, kVelocity);
+    if (in.muzzle_velocity < ballistics::kMinMuzzleVelocity) return refuse(LimitCode::MuzzleVelocity, kVelocity);
     in.bc = value(kCoefficient);
     in.crosswind = us_value(kCrosswind);
 

@@ -78,11 +78,11 @@ class ComparePathsScreen final : public Form {
     const auto entry = static_cast<float>(text_to_number(edited));
     if (current() == kVelocity) {
       const float velocity = unit(kVelocity).to_us(entry);
-      if (velocity < 400.0f) return refuse(LimitCode::MuzzleVelocity);
+      if (velocity < ballistics::kMinMuzzleVelocity) return refuse(LimitCode::MuzzleVelocity);
       velocity_ = velocity;
     } else if (current() == kRange) {
       const float range = unit(kRange).to_us(entry);
-      if (range > 4500.0f) return refuse(LimitCode::Range);
+      if (range > ballistics::kMaxRangeFeet) return refuse(LimitCode::Range);
       range_ = range;
     }
     return true;
