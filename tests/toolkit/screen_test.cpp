@@ -162,3 +162,20 @@ TEST_F(ScreenTest, SecondBoxRemovedBringsBackTheFirst) {
 
 }  // namespace
 }  // namespace travo
+
+namespace travo {
+namespace {
+
+// The display kind is the installed console's: a second console of another kind is not
+// misreported as the first.
+TEST(DisplayKind, IsTheKindOfTheConsoleInstalledNow) {
+  test::use_headless_console("", 3);
+  EXPECT_EQ(display_kind(), 3);
+  install_console(std::make_unique<platform::HeadlessConsole>(std::vector<platform::ScriptStep>{}, 1,
+                                                              platform::ToneLog(), std::string(),
+                                                              platform::HeadlessConsole::AtScriptEnd::Throw));
+  EXPECT_EQ(display_kind(), 1);
+}
+
+}  // namespace
+}  // namespace travo
