@@ -5,7 +5,6 @@ namespace {
 
 constexpr float kFahrenheitCoefficient = 1.65f;
 constexpr float kCelsiusCoefficient = 3.0f;
-constexpr float kInchesPerCentimetre = 0.3937f;
 constexpr float kFeetPerMetre = 3.2808f;
 
 // The temperature coefficients hold at this velocity (ft/s); the change scales with Vi.
@@ -17,13 +16,13 @@ constexpr float kFeetPerSecondPerInch = 25.0f;
 BarrelTemperatureUnits barrel_temperature_units(UnitSet units) {
   switch (units) {
     case UnitSet::Metric:
-      return {kCelsiusCoefficient, kInchesPerCentimetre, kFeetPerMetre};
+      return {kCelsiusCoefficient, kFeetPerMetre};
     case UnitSet::Mixed:
-      return {kCelsiusCoefficient, 1.0f, 1.0f};
+      return {kCelsiusCoefficient, 1.0f};
     case UnitSet::Us:
       break;
   }
-  return {kFahrenheitCoefficient, 1.0f, 1.0f};
+  return {kFahrenheitCoefficient, 1.0f};
 }
 
 float new_velocity(float initial_temperature, float new_temperature, float initial_barrel,

@@ -6,11 +6,10 @@
 namespace travo::misc {
 
 // Per unit set: the temperature coefficient (1.65 per °F, 3 per °C, each at 2700 ft/s) and the
-// factors from the shown lengths into inches and from the shown velocity into ft/s.
-// Metric: °C, centimetres, m/s. Mixed: °C, inches, ft/s. U.S.: °F, inches, ft/s.
+// factor from the shown velocity into ft/s, by which the new velocity is divided at the end.
+// Metric: °C, m/s. Mixed: °C, ft/s. U.S.: °F, ft/s. (The entries are converted by the screen.)
 struct BarrelTemperatureUnits {
   float temperature_coefficient = 1.65f;
-  float length_factor = 1.0f;
   float velocity_factor = 1.0f;
 };
 BarrelTemperatureUnits barrel_temperature_units(UnitSet units);

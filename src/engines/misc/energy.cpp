@@ -3,11 +3,6 @@
 namespace travo::misc {
 namespace {
 
-constexpr float kGrainsPerGram = 15.432f;
-constexpr float kFeetPerMetre = 3.2808f;
-constexpr float kPoundsPerKilogram = 2.2046f;
-constexpr float kInchesPerMillimetre = 0.03937f;
-constexpr float kInchesPerCentimetre = 0.3937f;
 
 constexpr float kPowderSpeedRatio = 1.7f;
 
@@ -19,12 +14,6 @@ double converted(double foot_pounds, EnergyUnit unit) {
 
 EnergyUnit energy_unit(UnitSet units) {
   return units == UnitSet::Metric ? EnergyUnit::Joules : EnergyUnit::FootPounds;
-}
-
-EnergyEntryFactors energy_entry_factors(UnitSet units) {
-  if (units != UnitSet::Metric) return {};
-  return {kGrainsPerGram,     kFeetPerMetre,        kGrainsPerGram,
-          kPoundsPerKilogram, kInchesPerMillimetre, kInchesPerCentimetre};
 }
 
 float bullet_energy(float weight, float velocity, EnergyUnit unit) {

@@ -15,19 +15,6 @@ constexpr float kFootPoundsPerJoule = 0.738f;
 // Joules with Metric; U.S. and Mixed show foot-pounds.
 EnergyUnit energy_unit(UnitSet units);
 
-// Factors from the shown entry units into grains, ft/s, grains, pounds, inches, inches per
-// turn: with Metric from grams, m/s, grams, kilograms, millimetres, centimetres per turn;
-// 1 for U.S. and Mixed.
-struct EnergyEntryFactors {
-  float bullet_weight = 1.0f;
-  float velocity = 1.0f;
-  float powder_weight = 1.0f;
-  float gun_weight = 1.0f;
-  float diameter = 1.0f;
-  float twist = 1.0f;
-};
-EnergyEntryFactors energy_entry_factors(UnitSet units);
-
 // v^2 x 1e-8 x w x 222, in that order, then converted.
 float bullet_energy(float weight, float velocity, EnergyUnit unit);
 

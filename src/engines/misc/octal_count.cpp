@@ -6,7 +6,6 @@
 namespace travo::misc {
 namespace {
 
-constexpr float kInchesPerCentimetre = 0.3937f;
 constexpr float kMetresPerFoot = 0.3048f;
 constexpr double kInchesPerFoot = 12.0;
 constexpr double kHertzPerKilohertz = 1000.0;
@@ -35,7 +34,7 @@ std::int16_t octal_count_value(std::string_view count_text) {
 }
 
 CountUnits count_units(UnitSet units) {
-  if (units == UnitSet::Metric) return {kInchesPerCentimetre, kMetresPerFoot};
+  if (units == UnitSet::Metric) return {kMetresPerFoot};
   return {};
 }
 

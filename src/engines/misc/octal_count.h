@@ -16,10 +16,9 @@ std::int16_t octal_count_value(std::string_view count_text);
 constexpr std::int16_t kLargestRefusedCount = 8;
 inline bool count_gives_velocity(std::int16_t count) { return count > kLargestRefusedCount; }
 
-// Factors from the shown spacing into inches and from ft/s into the shown velocity: with Metric
-// centimetres (0.3937) and m/s (0.3048); 1 for U.S. and Mixed.
+// The factor from ft/s into the shown velocity: m/s (0.3048) with Metric, 1 for U.S. and Mixed.
+// (The spacing is converted into inches by the screen.)
 struct CountUnits {
-  float spacing_factor = 1.0f;
   float velocity_factor = 1.0f;
 };
 CountUnits count_units(UnitSet units);

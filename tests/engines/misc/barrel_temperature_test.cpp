@@ -5,9 +5,16 @@
 #include <array>
 
 #include "engines/misc/shown_value.h"
+#include "forms/units.h"
 
 namespace travo::misc {
 namespace {
+
+using travo::Quantity;
+using travo::unit_of;
+
+// The barrel lengths converted as the screen converts them, through the program's units.
+travo::Unit barrel(UnitSet units) { return unit_of(Quantity::BarrelLength, units == UnitSet::Metric); }
 
 using test::describe;
 using test::unit_name;
@@ -31,8 +38,7 @@ TEST(MiscEngineBarrelTemperature, NewVelocityInShownUnits) {
                           c.initial_barrel, c.new_barrel, c.initial_velocity));
     const BarrelTemperatureUnits u = barrel_temperature_units(c.units);
     const float vn = new_velocity(c.initial_temperature, c.new_temperature,
-                                  to_working_units(c.initial_barrel, u.length_factor),
-                                  to_working_units(c.new_barrel, u.length_factor),
+                                  barrel(c.units).to_us(c.initial_barrel), barrel(c.units).to_us(c.new_barrel),
                                   to_working_units(c.initial_velocity, u.velocity_factor), u);
     test::expect_shown_as(vn, c.shown, 0);
   }

@@ -5,9 +5,13 @@
 #include <array>
 
 #include "engines/misc/shown_value.h"
+#include "forms/units.h"
 
 namespace travo::misc {
 namespace {
+
+using travo::Quantity;
+using travo::unit_of;
 
 using test::describe;
 using test::unit_name;
@@ -33,11 +37,13 @@ struct WorkingLoad {
   EnergyUnit unit;
 };
 
+// The entries converted as the screen converts them, through the program's units.
 WorkingLoad working(const Load& l) {
-  const EnergyEntryFactors f = energy_entry_factors(l.units);
-  return {to_working_units(l.weight, f.bullet_weight), to_working_units(l.velocity, f.velocity),
-          to_working_units(l.powder, f.powder_weight), to_working_units(l.gun, f.gun_weight),
-          to_working_units(l.diameter, f.diameter),    to_working_units(l.twist, f.twist),
+  const bool metric = l.units == UnitSet::Metric;
+  const auto in = [metric](Quantity q, float entry) { return unit_of(q, metric).to_us(entry); };
+  return {in(Quantity::BulletWeight, l.weight),   in(Quantity::EnergyVelocity, l.velocity),
+          in(Quantity::PowderWeight, l.powder),   in(Quantity::GunWeight, l.gun),
+          in(Quantity::BulletDiameter, l.diameter), in(Quantity::TwistRate, l.twist),
           energy_unit(l.units)};
 }
 
@@ -70,9 +76,13 @@ TEST(MiscEngineEnergy, RotationalEnergy) {
 }
 
 TEST(MiscEngineEnergy, EntryFactorsAndEnergyUnitPerUnitSet) {
+  // Weight, velocity, powder, gun weight, diameter, twist.
+  struct Factors {
+    float bullet_weight, velocity, powder_weight, gun_weight, diameter, twist;
+  };
   struct Case {
     UnitSet units;
-    EnergyEntryFactors factors;
+    Factors factors;
     EnergyUnit unit;
   };
   const std::array<Case, 3> cases{{
@@ -82,13 +92,13 @@ TEST(MiscEngineEnergy, EntryFactorsAndEnergyUnitPerUnitSet) {
   }};
   for (const Case& c : cases) {
     SCOPED_TRACE(unit_name(c.units));
-    const EnergyEntryFactors f = energy_entry_factors(c.units);
-    EXPECT_EQ(f.bullet_weight, c.factors.bullet_weight);
-    EXPECT_EQ(f.velocity, c.factors.velocity);
-    EXPECT_EQ(f.powder_weight, c.factors.powder_weight);
-    EXPECT_EQ(f.gun_weight, c.factors.gun_weight);
-    EXPECT_EQ(f.diameter, c.factors.diameter);
-    EXPECT_EQ(f.twist, c.factors.twist);
+    const bool metric = c.units == UnitSet::Metric;
+    EXPECT_EQ(unit_of(Quantity::BulletWeight, metric).factor, c.factors.bullet_weight);
+    EXPECT_EQ(unit_of(Quantity::EnergyVelocity, metric).factor, c.factors.velocity);
+    EXPECT_EQ(unit_of(Quantity::PowderWeight, metric).factor, c.factors.powder_weight);
+    EXPECT_EQ(unit_of(Quantity::GunWeight, metric).factor, c.factors.gun_weight);
+    EXPECT_EQ(unit_of(Quantity::BulletDiameter, metric).factor, c.factors.diameter);
+    EXPECT_EQ(unit_of(Quantity::TwistRate, metric).factor, c.factors.twist);
     EXPECT_EQ(energy_unit(c.units), c.unit);
   }
 }

@@ -5,9 +5,13 @@
 #include <array>
 
 #include "engines/misc/shown_value.h"
+#include "forms/units.h"
 
 namespace travo::misc {
 namespace {
+
+using travo::Quantity;
+using travo::unit_of;
 
 using test::describe;
 using test::unit_name;
@@ -59,7 +63,8 @@ TEST(MiscEngineOctalCount, VelocityFromCount) {
   for (const Case& c : cases) {
     SCOPED_TRACE(describe(unit_name(c.units), c.clock_khz, c.spacing, c.count));
     const CountUnits u = count_units(c.units);
-    const float v = count_velocity(to_working_units(c.spacing, u.spacing_factor),
+    const float spacing = unit_of(Quantity::ScreenSpacing, c.units == UnitSet::Metric).to_us(c.spacing);
+    const float v = count_velocity(spacing,
                                    octal_count_value(c.count), c.clock_khz, u.velocity_factor);
     test::expect_shown_as(v, c.shown, 0);
   }
