@@ -9,12 +9,15 @@ key changes, from the headless console's dumps before and after the same key.
 
     scripts/key_bytes.py [--binary build/travo] [--show]
 
---show prints the bytes each measured key sent.
+--show prints the bytes each measured key sent. "of which characters" counts the bytes of the
+characters themselves (what is left without control sequences and cursor steps): no ordering of
+the cells can send fewer.
 """
 import argparse
 import fcntl
 import os
 import pty
+import re
 import select
 import struct
 import subprocess
@@ -122,6 +125,13 @@ class PtyRun:
         subprocess.run(["rm", "-rf", self.work], check=True)
 
 
+CONTROLS = re.compile(rb"\x1b\[[0-9;?]*[ -/]*[@-~]|\x1b[()][0-9A-Za-z]|[\x00-\x1f]")
+
+
+def character_bytes(sent):
+    return len(CONTROLS.sub(b"", sent))
+
+
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
@@ -130,8 +140,8 @@ def main():
     args = parser.parse_args()
     binary = os.path.abspath(args.binary)
 
-    print("| key | bytes sent | write() calls | cells changed | bytes per cell |")
-    print("|---|---|---|---|---|")
+    print("| key | bytes sent | of which characters | write() calls | cells changed | bytes per cell |")
+    print("|---|---|---|---|---|---|")
     for name, before, (script_key, key_bytes) in CASES:
         run = PtyRun(binary)
         try:
@@ -144,7 +154,7 @@ def main():
             run.close()
         cells = changed_cells(binary, "".join(k for k, _ in before), script_key)
         per_cell = f"{len(sent) / cells:.2f}" if cells else "-"
-        print(f"| {name} | {len(sent)} | {writes} | {cells} | {per_cell} |")
+        print(f"| {name} | {len(sent)} | {character_bytes(sent)} | {writes} | {cells} | {per_cell} |")
         if args.show:
             print("    " + repr(sent), file=sys.stderr)
 

@@ -49,8 +49,12 @@ std::optional<TerminalCapabilities> TerminalCapabilities::load(const char* term)
   c.hpa = string_capability("hpa");
   c.vpa = string_capability("vpa");
   c.cuf = string_capability("cuf");
+  c.cub = string_capability("cub");
   c.cuf1 = string_capability("cuf1");
   c.cub1 = string_capability("cub1");
+  c.cud = string_capability("cud");
+  c.cuu = string_capability("cuu");
+  c.cuu1 = string_capability("cuu1");
   c.cr = string_capability("cr");
   c.home = string_capability("home");
   c.sgr0 = string_capability("sgr0");

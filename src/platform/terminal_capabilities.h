@@ -12,9 +12,10 @@ namespace travo::platform {
 // The strings of the capabilities the console uses, without padding marks ($<5>); empty where
 // the terminal lacks one. Parameterised ones are expanded by `expand`.
 struct TerminalCapabilities {
-  // Cursor movement: cup (row, column from 0), hpa (column), vpa (row), cuf (columns right),
-  // cuf1 (one right), cub1 (one left), cr (to column 0), home.
-  std::string cup, hpa, vpa, cuf, cuf1, cub1, cr, home;
+  // Cursor movement: cup (row, column from 0), hpa (column), vpa (row), cuf and cub (columns
+  // right and left), cuf1 and cub1 (one right, one left), cud and cuu (rows down and up), cuu1
+  // (one up), cr (to column 0), home.
+  std::string cup, hpa, vpa, cuf, cub, cuf1, cub1, cud, cuu, cuu1, cr, home;
   // Attributes: all off, foreground and background colour, bold, blink, reverse; the alternate
   // character set on and off, acsc (the line-drawing characters it has) and enacs (what makes
   // the set available, sent once).

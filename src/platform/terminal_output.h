@@ -1,7 +1,8 @@
 #pragma once
 // The bytes that bring a terminal from what it shows to what it should show: only the cells that
-// changed, the shortest cursor moves between them, and only the attributes that change. Pure: it
-// writes nothing itself; the console sends each update in one write.
+// changed, the shortest cursor moves between them, and only the attributes that change; the
+// changed cells go out row by row, or colour by colour where that is shorter. Pure: it writes
+// nothing itself; the console sends each update in one write.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -59,24 +60,38 @@ class TerminalOutput {
     int col = 0;
     bool known = false;
   };
+  // What the terminal shows and how it stands: an update is tried on a copy of it.
+  struct Shown {
+    std::vector<TerminalCell> cells;
+    bool cells_known = false;
+    Pen pen;
+    Position position;
+    int cursor_visible = -1;  // -1 unknown
+  };
 
   bool is_blank(const TerminalCell& cell) const;
+  bool writes_as(const CellStyle& have, const TerminalCell& cell) const;
   bool pen_fits(const TerminalCell& cell) const;
   void set_pen(std::string& out, const TerminalCell& cell);
   void reset_pen(std::string& out);
   std::string move_to(const TerminalFrame& frame, int row, int col) const;
-  std::string rewrite_up_to(const TerminalFrame& frame, int col) const;
+  std::string along_row(const TerminalFrame& frame, int row, int from, int col) const;
+  std::string between_rows(int row) const;
+  std::string rewrite_up_to(const TerminalFrame& frame, int row, int from, int col) const;
   void write_cell(std::string& out, const TerminalFrame& frame, int row, int col);
+  std::vector<int> by_colour(const TerminalFrame& frame, const std::vector<int>& changed) const;
+  std::string draw(const TerminalFrame& frame, const std::vector<int>& cells);
+
+  static constexpr std::size_t kColourSequences = 16;  // the colours the screens use
+  std::string colour_sequence(const std::array<std::string, kColourSequences>& sequences,
+                              const std::string& capability, int colour) const;
 
   TerminalCapabilities caps_;
   std::array<Glyph, 256> glyphs_;
-  std::vector<TerminalCell> shown_;
+  std::array<std::string, kColourSequences> foregrounds_, backgrounds_;
   int rows_ = 0;
   int cols_ = 0;
-  bool shown_known_ = false;
-  Pen pen_;
-  Position position_;
-  int cursor_visible_ = -1;  // -1 unknown
+  Shown shown_;
 };
 
 }  // namespace travo::platform
