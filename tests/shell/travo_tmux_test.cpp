@@ -5,6 +5,8 @@
 
 #include <fstream>
 
+#include "platform/cell_style.h"
+#include "support/model_terminal.h"
 #include "support/tmux.h"
 #include "support/travo_process.h"
 
@@ -164,6 +166,50 @@ TEST_F(TravoInTmux, EndingSignalsGiveTheSettingsFileItsAttributeBack) {
     ASSERT_TRUE(session.wait_for_text(c.end));
     EXPECT_EQ(fs::status(file).permissions() & fs::perms::all, read_only);
     EXPECT_EQ(session.display("#{alternate_on}"), "0\n");
+  }
+}
+
+// The pane shows the headless screen cell for cell, characters and colours: the console's
+// updates (the changed cells only, in whatever order is shortest) leave nothing stale behind.
+TEST_F(TravoInTmux, MenusAndAnEntryScreenShowCellForCellAsTheHeadlessConsole) {
+  struct Step {
+    const char* script;  // the same keys as a key script
+    const char* keys;    // and as tmux sends them
+  };
+  const Step steps[] = {{"{Alt+P}", "Escape p"}, {"{Right}", "Right"}, {"{Right}", "Right"},
+                        {"{Down}", "Down"},       {"{Left}{Left}", "Left Left"}, {"{Enter}", "Enter"},
+                        {"250", "2 5 0"},         {"{Enter}", "Enter"},         {"{F3}", "F3"}};
+  TmuxSession session(80, 25, command());
+  ASSERT_TRUE(session.wait_for_text("sheLl"));
+  std::string script;
+  for (const Step& step : steps) {
+    script += step.script;
+    SCOPED_TRACE(script);
+    const Dump expected = travo_.run(script).dump;
+    session.send_keys(step.keys);
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    ModelTerminal pane(25, 80);
+    bool same_text = false;
+    while (!same_text && std::chrono::steady_clock::now() < give_up) {
+      pane = ModelTerminal(25, 80);
+      pane.feed(session.capture(true));
+      same_text = true;
+      for (int row = 0; row < 25 && same_text; ++row)
+        for (int col = 0; col < 80 && same_text; ++col) {
+          const std::string wanted = expected.text(row + 1, col + 1, 1);
+          const auto& cell = pane.at(row, col);
+          same_text = cell.written ? cell.text == wanted : wanted == " ";  // the capture drops trailing blanks
+        }
+      if (!same_text) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    ASSERT_TRUE(same_text) << session.capture();
+    for (int row = 0; row < 25; ++row)
+      for (int col = 0; col < 80; ++col) {
+        const auto& cell = pane.at(row, col);
+        if (!cell.written) continue;
+        const platform::CellStyle want = platform::colour_style(static_cast<std::uint8_t>(expected.attr(row + 1, col + 1)), 256);
+        EXPECT_TRUE(shows(cell, cell.text, want)) << "row " << row + 1 << ", column " << col + 1;
+      }
   }
 }
 
