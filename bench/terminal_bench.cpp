@@ -27,6 +27,16 @@ TerminalFrame shaded(CellStyle style) {
   return frame;
 }
 
+// Each iteration brings the terminal from one frame to the other.
+void alternate(benchmark::State& state, TerminalOutput& output, const TerminalFrame& a, const TerminalFrame& b) {
+  output.update(a);
+  bool at_a = true;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(output.update(at_a ? b : a));
+    at_a = !at_a;
+  }
+}
+
 void BM_UpdatePullDownWithShadow(benchmark::State& state) {
   TerminalOutput output = xterm_output();
   const TerminalFrame closed = shaded(CellStyle{0, 7});
@@ -35,12 +45,7 @@ void BM_UpdatePullDownWithShadow(benchmark::State& state) {
     for (int col = 8; col < 26; ++col) open.at(row, col) = {'x', CellStyle{0, 7}};
     open.at(row, 26) = open.at(row, 27) = {176, CellStyle{8, 0}};
   }
-  output.update(closed);
-  bool shown = false;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(output.update(shown ? closed : open));
-    shown = !shown;
-  }
+  alternate(state, output, closed, open);
 }
 BENCHMARK(BM_UpdatePullDownWithShadow);
 
@@ -50,12 +55,7 @@ void BM_UpdateWholeScreen(benchmark::State& state) {
   TerminalFrame second = shaded(CellStyle{0, 7});
   for (int row = 0; row < 25; row += 2)
     for (int col = 0; col < 80; col += 3) second.at(row, col) = {'5', CellStyle{15, 4}};
-  output.update(first);
-  bool flip = false;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(output.update(flip ? first : second));
-    flip = !flip;
-  }
+  alternate(state, output, first, second);
 }
 BENCHMARK(BM_UpdateWholeScreen);
 

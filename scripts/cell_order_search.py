@@ -17,25 +17,11 @@ import argparse
 import math
 import os
 import random
-import subprocess
-import tempfile
 
-DEFAULTS = "112,1,112,112,112,127,31,24,22,8,26,85,112,0,1,0,1,0,1\r\n"
+from key_bytes import headless_cells  # the same headless run, TRAVO.INI and dump reading
+
 # The terminal's colour of each of the 16 text colours (its own 16, as the console sends them).
 ANSI_OF_TEXT_COLOUR = [0, 4, 2, 6, 1, 5, 3, 7]
-
-
-def dump(binary, keys):
-    work = tempfile.mkdtemp(prefix="travo-order-")
-    with open(os.path.join(work, "TRAVO.INI"), "w", newline="") as f:
-        f.write(DEFAULTS)
-    env = {k: v for k, v in os.environ.items() if not k.startswith("TRAVO")}
-    env.update(TRAVO=work, TRAVO_CONSOLE="headless", TRAVO_KEYS=keys, TRAVO_DUMP=os.path.join(work, "dump.txt"))
-    subprocess.run([binary, "/NFA"], env=env, check=True, stdout=subprocess.DEVNULL, cwd=work)
-    with open(os.path.join(work, "dump.txt"), encoding="utf-8") as f:
-        lines = f.read().split("\n")
-    subprocess.run(["rm", "-rf", work], check=True)
-    return lines[0:25], lines[26:51]
 
 
 def colours(attr):
@@ -182,8 +168,8 @@ def main():
     args = parser.parse_args()
     binary = os.path.abspath(args.binary)
 
-    chars0, attrs0 = dump(binary, args.keys_before)
-    chars1, attrs1 = dump(binary, args.keys_before + args.key)
+    chars0, attrs0 = headless_cells(binary, args.keys_before)
+    chars1, attrs1 = headless_cells(binary, args.keys_before + args.key)
     frame, cells = {}, {}
     for row in range(25):
         for col in range(80):

@@ -20,6 +20,11 @@ std::string joined(const std::string& first, const std::string& second) {
   return first + second;
 }
 
+// Keeps the shorter of two ways (an empty one is no way at all).
+void keep_shorter(std::string& best, std::string candidate) {
+  if (!candidate.empty() && (best.empty() || candidate.size() < best.size())) best = std::move(candidate);
+}
+
 }  // namespace
 
 TerminalOutput::TerminalOutput(TerminalCapabilities capabilities, std::array<Glyph, 256> glyphs)
@@ -134,19 +139,16 @@ std::string TerminalOutput::rewrite_up_to(const TerminalFrame& frame, int row, i
 std::string TerminalOutput::along_row(const TerminalFrame& frame, int row, int from, int col) const {
   if (from == col) return {};
   std::string best = expand(caps_.hpa, col);
-  const auto consider = [&best](std::string candidate) {
-    if (!candidate.empty() && (best.empty() || candidate.size() < best.size())) best = std::move(candidate);
-  };
   if (col > from) {
     const int steps = col - from;
-    consider(steps == 1 && !caps_.cuf1.empty() ? caps_.cuf1 : expand(caps_.cuf, steps));
-    consider(rewrite_up_to(frame, row, from, col));
+    keep_shorter(best, steps == 1 && !caps_.cuf1.empty() ? caps_.cuf1 : expand(caps_.cuf, steps));
+    keep_shorter(best, rewrite_up_to(frame, row, from, col));
   } else {
     std::string left;
     for (int c = col; c < from && !caps_.cub1.empty(); ++c) left += caps_.cub1;
-    consider(left);
-    consider(expand(caps_.cub, from - col));
-    if (!caps_.cr.empty()) consider(col == 0 ? caps_.cr : caps_.cr + expand(caps_.cuf, col));
+    keep_shorter(best, left);
+    keep_shorter(best, expand(caps_.cub, from - col));
+    if (!caps_.cr.empty()) keep_shorter(best, col == 0 ? caps_.cr : caps_.cr + expand(caps_.cuf, col));
   }
   return best;
 }
@@ -157,11 +159,8 @@ std::string TerminalOutput::along_row(const TerminalFrame& frame, int row, int f
 std::string TerminalOutput::between_rows(int row) const {
   const int from = shown_.position.row;
   std::string best = expand(caps_.vpa, row);
-  const auto consider = [&best](std::string candidate) {
-    if (!candidate.empty() && (best.empty() || candidate.size() < best.size())) best = std::move(candidate);
-  };
-  if (row > from) consider(expand(caps_.cud, row - from));
-  if (row < from) consider(row == from - 1 && !caps_.cuu1.empty() ? caps_.cuu1 : expand(caps_.cuu, from - row));
+  if (row > from) keep_shorter(best, expand(caps_.cud, row - from));
+  if (row < from) keep_shorter(best, row == from - 1 && !caps_.cuu1.empty() ? caps_.cuu1 : expand(caps_.cuu, from - row));
   return best;
 }
 
@@ -169,16 +168,16 @@ std::string TerminalOutput::between_rows(int row) const {
 // row.
 std::string TerminalOutput::move_to(const TerminalFrame& frame, int row, int col) const {
   std::string best = expand(caps_.cup, row, col);
-  const auto consider = [&best](std::string candidate) {
-    if (!candidate.empty() && candidate.size() < best.size()) best = std::move(candidate);
-  };
-  if (row == 0 && col == 0) consider(caps_.home);
+  if (row == 0 && col == 0) keep_shorter(best, caps_.home);
   if (!shown_.position.known) return best;
   const int from_col = shown_.position.col;
-  if (shown_.position.row == row) return consider(along_row(frame, row, from_col, col)), best;
+  if (shown_.position.row == row) {
+    keep_shorter(best, along_row(frame, row, from_col, col));
+    return best;
+  }
   const std::string vertical = between_rows(row);
   const std::string horizontal = along_row(frame, row, from_col, col);
-  if (!vertical.empty() && (from_col == col || !horizontal.empty())) consider(vertical + horizontal);
+  if (!vertical.empty() && (from_col == col || !horizontal.empty())) keep_shorter(best, vertical + horizontal);
   return best;
 }
 
@@ -240,7 +239,7 @@ std::string TerminalOutput::update(const TerminalFrame& frame) {
   std::string row_by_row = draw(frame, changed);
   if (!before.cells_known) return row_by_row;  // a first paint goes row by row
   const std::vector<int> colour_order = by_colour(frame, changed);
-  if (colour_order == changed) return row_by_row;  // one colour: the same order
+  if (colour_order == changed) return row_by_row;  // the colours already come in row order
   Shown after_rows = std::move(shown_);
   shown_ = before;
   std::string colour_by_colour = draw(frame, colour_order);

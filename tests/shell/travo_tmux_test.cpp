@@ -187,21 +187,18 @@ TEST_F(TravoInTmux, MenusAndAnEntryScreenShowCellForCellAsTheHeadlessConsole) {
     SCOPED_TRACE(script);
     const Dump expected = travo_.run(script).dump;
     session.send_keys(step.keys);
-    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     ModelTerminal pane(25, 80);
-    bool same_text = false;
-    while (!same_text && std::chrono::steady_clock::now() < give_up) {
+    const bool same_text = TmuxSession::wait_until([&] {
       pane = ModelTerminal(25, 80);
       pane.feed(session.capture(true));
-      same_text = true;
-      for (int row = 0; row < 25 && same_text; ++row)
-        for (int col = 0; col < 80 && same_text; ++col) {
+      for (int row = 0; row < 25; ++row)
+        for (int col = 0; col < 80; ++col) {
           const std::string wanted = expected.text(row + 1, col + 1, 1);
           const auto& cell = pane.at(row, col);
-          same_text = cell.written ? cell.text == wanted : wanted == " ";  // the capture drops trailing blanks
+          if (cell.written ? cell.text != wanted : wanted != " ") return false;  // the capture drops trailing blanks
         }
-      if (!same_text) std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
+      return true;
+    });
     ASSERT_TRUE(same_text) << session.capture();
     for (int row = 0; row < 25; ++row)
       for (int col = 0; col < 80; ++col) {

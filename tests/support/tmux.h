@@ -115,14 +115,19 @@ class TmuxSession {
     tmux("resize-window -t main -x " + std::to_string(cols) + " -y " + std::to_string(rows));
   }
 
-  // Waits up to ten seconds for the pane to show the text (slow machines run tests side by side).
-  bool wait_for_text(const std::string& text) const {
+  // Waits up to ten seconds until `done` holds (slow machines run tests side by side).
+  template <typename Condition>
+  static bool wait_until(Condition done) {
     const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (std::chrono::steady_clock::now() < give_up) {
-      if (capture().find(text) != std::string::npos) return true;
+      if (done()) return true;
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     return false;
+  }
+  // Waits for the pane to show the text.
+  bool wait_for_text(const std::string& text) const {
+    return wait_until([&] { return capture().find(text) != std::string::npos; });
   }
 
  private:
