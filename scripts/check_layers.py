@@ -6,7 +6,8 @@ Each folder of src/ is one layer (one library). USES lists, for each layer, the 
 whose headers it may include; a layer may always include its own. The pure layers (code page,
 numbers, engines, chronograph, calculations, charts) include nothing of the user interface; the
 screens and the command line reach the engines only through the calculations, and are siblings:
-neither includes the other."""
+neither includes the other. The engines and the chronograph readers link nothing, but take their unit
+factors from the one header of numbers that holds them (constants alone)."""
 import os
 import re
 import sys
@@ -28,6 +29,11 @@ USES = {
     "viewers": {"music", "toolkit", "platform", "codepage", "numbers"},
 }
 USES["programs"] = set(USES) | {"screens", "cli", "viewers"}
+# Headers of a lower layer that a layer may include without linking it: constants alone.
+HEADERS = {
+    "engines": {"numbers/unit_factors.h"},
+    "chronograph": {"numbers/unit_factors.h"},
+}
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 
@@ -54,7 +60,7 @@ def main(root):
             graph[rel] = [inc for inc in includes if os.path.exists(os.path.join(root, inc))]
             for inc in graph[rel]:
                 other = layer_of(inc)
-                if other != own and other not in USES[own]:
+                if other != own and other not in USES[own] and inc not in HEADERS.get(own, set()):
                     problems.append(f"{rel}: includes {inc}, from {other}, which {own} does not link")
     problems += circles(graph)
     for problem in problems:

@@ -1,6 +1,5 @@
 #include "calculations/misc/atmospheric_correction.h"
 
-#include "calculations/misc/misc_unit_set.h"
 #include "codepage/text.h"
 #include "engines/misc/atmosphere.h"
 #include "numbers/number_text.h"
@@ -11,20 +10,25 @@ namespace {
 constexpr int kWindowWidth = 6;
 constexpr int kFactorCol = 21;
 
-bool uses_feet(UnitSystem units) { return weather_unit_set_of(units) == misc::UnitSet::Us; }
+bool uses_feet(UnitSystem units) { return !metric_for(Quantity::Altitude, units); }
+
+// The weather entries' working units: miXed takes the metric ones.
+const misc::Atmosphere& air_of(UnitSystem units) {
+  return uses_feet(units) ? misc::kFeetFahrenheitInchesOfMercury : misc::kMetresCelsiusKilopascals;
+}
 
 float value_of(const std::string& text) { return static_cast<float>(text_to_number(text)); }
 
 }  // namespace
 
 std::optional<AltitudeCeiling> altitude_above_ceiling(UnitSystem units, float altitude) {
-  const float ceiling = misc::altitude_ceiling(weather_unit_set_of(units));
+  const float ceiling = air_of(units).altitude_ceiling;
   if (!(altitude > ceiling)) return std::nullopt;
   return AltitudeCeiling{ceiling, uses_feet(units) ? "30000 " : "10000 "};
 }
 
 std::string offered_temperature(UnitSystem units, float altitude) {
-  return number_to_text(misc::standard_temperature(altitude, weather_unit_set_of(units)));
+  return number_to_text(misc::standard_temperature(altitude, air_of(units)));
 }
 
 std::string_view standard_pressure_text(UnitSystem units) { return uses_feet(units) ? "29.92" : "101.32"; }
@@ -54,7 +58,7 @@ Outcome<AtmosFactor, NoFactor> atmospheric_correction(const AtmosEntries& e) {
   if (e.pressure == 0) return NoFactor::ZeroPressure;
   if (!(e.pressure > 0)) return NoFactor::NegativePressure;
   const float factor =
-      misc::atmos_correction_factor(e.altitude, e.temperature, e.pressure, weather_unit_set_of(e.units));
+      misc::atmos_correction_factor(e.altitude, e.temperature, e.pressure, air_of(e.units));
   return AtmosFactor{factor, atmos_factor_line(factor)};
 }
 

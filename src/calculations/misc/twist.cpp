@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "calculations/misc/misc_unit_set.h"
 #include "engines/misc/twist.h"
 
 namespace travo::calculations {
@@ -10,7 +9,7 @@ namespace {
 
 constexpr int kResultCol = 20;
 
-float length_inches(const TwistEntries& e) { return us_value(Quantity::TwistLength, e.units, e.length); }
+float length_inches(const TwistEntries& e) { return unit_of(Quantity::TwistLength, e.units).to_us(e.length); }
 
 }  // namespace
 
@@ -22,10 +21,11 @@ std::optional<Refusal> check_twist_length(const TwistEntries& entries) {
 std::optional<ShownFigure> slowest_recommended_twist(const TwistEntries& entries) {
   const float length = length_inches(entries);
   if (!(length > 0)) return std::nullopt;
-  const float diameter = us_value(Quantity::TwistLength, entries.units, entries.diameter);
-  const float twist = misc::shown_twist(misc::slowest_twist(diameter, length), unit_set_of(entries.units));
+  const float diameter = unit_of(Quantity::TwistLength, entries.units).to_us(entries.diameter);
+  const Unit rate = unit_of(Quantity::TwistRate, entries.units);
+  const auto twist = static_cast<float>(rate.from_us(misc::slowest_twist(diameter, length)));
   std::string picture = " Slowest Recommended Twist is ##.#";
-  picture += unit_of(Quantity::TwistRate, entries.units).label;
+  picture += rate.label;
   return shown_figure(twist, picture, kResultCol);
 }
 
