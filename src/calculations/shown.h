@@ -23,11 +23,29 @@ struct ShownLine {
   ShownRow pieces;
 };
 
+// A figure of a result, as its calculation gives it to every caller: the value (in the unit it
+// is shown in) for a chart, the text its picture makes placed where the screen writes it, and
+// the cells of the picture's number field alone, which the command line prints.
+struct ShownFigure {
+  double value = 0.0;
+  Piece text;
+  std::string figure;
+};
+
+// The value's single-precision number text through the picture, written from col.
+ShownFigure shown_figure(double value, std::string_view picture, int col);
+// A fixed text a screen shows in a figure's place (the muzzle's "MUZZLE"), with the value it
+// stands for and the figure the command line prints for it.
+ShownFigure fixed_figure(double value, std::string text, int width, int col, std::string figure);
+
 // A value through its picture placed at col as the screen writes it: a number wider than its
 // field runs on to the left.
 Piece shown_at(double value, std::string_view picture, int col);
 // A text that a picture of width cells at col produced (see shown_at).
 Piece placed_at(std::string text, int width, int col);
+
+// A figure as data (CSV, JSON): blanks trimmed, a bare decimal point given its leading zero.
+std::string data_value(std::string_view shown);
 
 // The atmospheric factor as its entry window offers it: its number text, at most 6 characters.
 std::string factor_entry_text(float factor);

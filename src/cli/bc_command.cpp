@@ -38,7 +38,7 @@ bool read_answer(const Options& o, const std::string& option, const std::string&
 
 // The calculation's refusal, with the option of the entry it belongs to (entries in the screen's
 // order). Zeros are refused as each entry is read, as the windows refuse them.
-calculations::ShownCoefficient accepted(const calculations::Outcome<calculations::ShownCoefficient>& outcome,
+calculations::ShownFigure accepted(const calculations::Outcome<calculations::ShownFigure>& outcome,
                                         const Entries& entries) {
   if (outcome.refused()) {
     const calculations::Refusal& why = outcome.refusal();
@@ -53,7 +53,7 @@ std::string key_of(std::string option) {
   return option;
 }
 
-calculations::ShownCoefficient from_drop(const Options& o, const Settings& settings, Section& section) {
+calculations::ShownFigure from_drop(const Options& o, const Settings& settings, Section& section) {
   const Entries entries = {
       {{"factor", calculations::factor_entry_text(settings.atmos_factor)}, "Atmospheric Correction", {}},
       {{"initial-velocity", ""}, "Initial Velocity", Quantity::Velocity},
@@ -64,7 +64,7 @@ calculations::ShownCoefficient from_drop(const Options& o, const Settings& setti
   return accepted(calculations::velocity_drop({units, v[0], v[1], v[2], v[3]}), entries);
 }
 
-calculations::ShownCoefficient from_bullets(const Options& o, const Settings& settings, Section& section) {
+calculations::ShownFigure from_bullets(const Options& o, const Settings& settings, Section& section) {
   const Entries reference = {
       {{"reference-weight", "", 5}, "Knownst B.C.: Weight", Quantity::ComparedWeight},
       {{"reference-diameter", "", 5}, "Knownst B.C.: Diameter", Quantity::ComparedDiameter},
@@ -82,7 +82,7 @@ calculations::ShownCoefficient from_bullets(const Options& o, const Settings& se
   return accepted(calculations::compare_bullets({reference_tail, r[0], r[1], r[2], new_tail, n[0], n[1]}), both);
 }
 
-calculations::ShownCoefficient from_shape(const Options& o, const Settings& settings, Section& section) {
+calculations::ShownFigure from_shape(const Options& o, const Settings& settings, Section& section) {
   const Entries entries = {
       {{"weight", ""}, "Bullet Weight", Quantity::BulletWeight},
       {{"diameter", ""}, "Bullet Diameter", Quantity::ShapeLength},
@@ -98,7 +98,7 @@ Report bc_report(const Options& o, CommandIo& io) {
   const Settings settings = command_settings(o, io.program_dir);
   const std::string from = o.get_or("from", "");
   Section entries{"entries", {}};
-  calculations::ShownCoefficient bc;
+  calculations::ShownFigure bc;
   if (from == "drop") {
     bc = from_drop(o, settings, entries);
   } else if (from == "bullets") {
@@ -112,7 +112,7 @@ Report bc_report(const Options& o, CommandIo& io) {
   Report report;
   report.command = "bc";
   report.unit_system = unit_system_name(settings);
-  report.sections = {entries, {"results", {{"ballistic_coefficient", data_value(bc.figure.text), "", false,
+  report.sections = {entries, {"results", {{"ballistic_coefficient", data_value(bc.figure), "", false,
                                             "Ballistic Coefficient"}}}};
   report.text = figure_lines(report.sections);
   return report;

@@ -1,7 +1,7 @@
 #pragma once
 // Bullet Shape: a ballistic coefficient estimated from the bullet's weight, diameter, head length
 // and tip diameter, with an allowance for a boat tail.
-#include "calculations/ballistics/coefficient.h"
+#include "calculations/shown.h"
 #include "calculations/refusal.h"
 #include "numbers/units.h"
 
@@ -23,6 +23,6 @@ struct BulletShapeEntries {
 // In grains and inches, the diameter divides and so does the shape factor, which is zero with no
 // head and no tip: either is refused (" No Zeros please ", the diameter or the head length). The
 // coefficient is shown through " #.### " from column 47.
-Outcome<ShownCoefficient> bullet_shape(const BulletShapeEntries& entries);
+Outcome<ShownFigure> bullet_shape(const BulletShapeEntries& entries);
 
 }  // namespace travo::calculations

@@ -4,13 +4,13 @@
 
 namespace travo::calculations {
 
-Outcome<ShownCoefficient> compare_bullets(const CompareBulletsEntries& e) {
+Outcome<ShownFigure> compare_bullets(const CompareBulletsEntries& e) {
   if (e.reference_weight == 0) return Refusal{kNoZeros, kReferenceWeight};
   if (e.new_diameter == 0) return Refusal{kNoZeros, kNewDiameter};
   const float factor = ballistics::comparison_factor(e.reference_boat_tail, e.new_boat_tail);
   const float bc = ballistics::bc_from_comparison(e.reference_weight, e.reference_diameter, e.reference_bc,
                                                   e.new_weight, e.new_diameter, factor);
-  return shown_coefficient(bc, " #.### ", 66);
+  return shown_figure(bc, " #.### ", 66);
 }
 
 }  // namespace travo::calculations

@@ -1,7 +1,7 @@
 #pragma once
 // Compare Bullets: a new bullet's ballistic coefficient from that of a bullet of similar shape,
 // by the ratio of their sectional densities, with an allowance when only one has a boat tail.
-#include "calculations/ballistics/coefficient.h"
+#include "calculations/shown.h"
 #include "calculations/refusal.h"
 
 namespace travo::calculations {
@@ -23,6 +23,6 @@ struct CompareBulletsEntries {
 
 // The reference weight and the new diameter divide, so a zero in either is refused
 // (" No Zeros please ", that entry). The coefficient is shown through " #.### " from column 66.
-Outcome<ShownCoefficient> compare_bullets(const CompareBulletsEntries& entries);
+Outcome<ShownFigure> compare_bullets(const CompareBulletsEntries& entries);
 
 }  // namespace travo::calculations

@@ -3,7 +3,7 @@
 // measured a known distance apart, under the atmospheric factor in force during the measurement.
 #include <string_view>
 
-#include "calculations/ballistics/coefficient.h"
+#include "calculations/shown.h"
 #include "calculations/refusal.h"
 #include "numbers/units.h"
 
@@ -26,6 +26,6 @@ struct VelocityDropEntries {
 // The factor divides the result, so a zero factor is refused (" No Zeros please ", the factor);
 // then the final velocity must be below the initial one, compared in ft/s (the message, the final
 // velocity). The coefficient is shown through "  #.### " from column 49.
-Outcome<ShownCoefficient> velocity_drop(const VelocityDropEntries& entries);
+Outcome<ShownFigure> velocity_drop(const VelocityDropEntries& entries);
 
 }  // namespace travo::calculations

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "calculations/misc/shown_figure.h"
+#include "calculations/shown.h"
 #include "calculations/refusal.h"
 #include "numbers/units.h"
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-#include "calculations/misc/shown_figure.h"
+#include "calculations/shown.h"
 #include "calculations/refusal.h"
 #include "numbers/units.h"
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <string_view>
 
-#include "calculations/misc/shown_figure.h"
+#include "calculations/shown.h"
 #include "calculations/refusal.h"
 
 namespace travo::calculations {

@@ -3,7 +3,7 @@
 // in inches per turn, or centimetres per turn with Metric units (miXed works as U.S.).
 #include <optional>
 
-#include "calculations/misc/shown_figure.h"
+#include "calculations/shown.h"
 #include "calculations/refusal.h"
 #include "numbers/units.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // Vel/Brl/Temp.: the muzzle velocity of a known load after a change of powder temperature and
 // barrel length. U.S.: °F, inches, f/s; miXed: °C, inches, f/s; Metric: °C, centimetres, m/s.
-#include "calculations/misc/shown_figure.h"
+#include "calculations/shown.h"
 #include "numbers/units.h"
 
 namespace travo::calculations {
