@@ -17,10 +17,11 @@ struct Piece {
 };
 using ShownRow = std::vector<Piece>;
 
-// A row of a result screen: the texts at their columns on that row.
+// A row of a result screen: the texts at their columns on that row, or a rule across it.
 struct ShownLine {
   int row = 0;
   ShownRow pieces;
+  bool rule = false;
 };
 
 // A figure of a result, as its calculation gives it to every caller: the value (in the unit it

@@ -82,8 +82,6 @@ float entry_value(const Options& options, const EntryRule& rule) { return entry_
 
 std::string utf8(std::string_view cp437_text) { return codepage::cp437_to_utf8(std::string(cp437_text)); }
 
-std::string unit_name(const Unit& unit) { return trim(utf8(unit.label)); }
-
 std::string trim(std::string_view text) {
   const auto begin = text.find_first_not_of(' ');
   if (begin == std::string_view::npos) return {};

@@ -9,6 +9,7 @@
 #include "calculations/refusal.h"
 #include "cli/options.h"
 #include "cli/report.h"
+#include "numbers/entry.h"
 #include "numbers/units.h"
 #include "toolkit/settings.h"
 
@@ -51,7 +52,6 @@ float entry_value(const Options& options, const EntryRule& rule);
 using calculations::kAllEntries;
 // A screen text (code page 437) as UTF-8, and a unit label without its blanks.
 std::string utf8(std::string_view cp437_text);
-std::string unit_name(const Unit& unit);
 std::string trim(std::string_view text);
 
 }  // namespace travo::cli

@@ -31,8 +31,8 @@ TEST(BulletShapeCalculation, CoefficientsFromTheShape) {
     EXPECT_EQ(outcome->text.text, c.shown);
     EXPECT_EQ(outcome->text.col, 47);
   }
-  const float plain = bullet_shape({UnitSystem::Us, false, 150, 0.308f, 0.6f, 0.06f})->value;
-  EXPECT_FLOAT_EQ(bullet_shape({UnitSystem::Us, true, 150, 0.308f, 0.6f, 0.06f})->value, plain * 1.065f);
+  const auto plain = static_cast<float>(bullet_shape({UnitSystem::Us, false, 150, 0.308f, 0.6f, 0.06f})->value);
+  EXPECT_FLOAT_EQ(static_cast<float>(bullet_shape({UnitSystem::Us, true, 150, 0.308f, 0.6f, 0.06f})->value), plain * 1.065f);
 }
 
 TEST(BulletShapeCalculation, AWideFigureStartsLeftOfItsColumn) {

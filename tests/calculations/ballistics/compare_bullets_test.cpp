@@ -40,9 +40,9 @@ TEST(CompareBulletsCalculation, CoefficientsBySectionalDensity) {
     EXPECT_EQ(outcome->text.col, 66);
   }
   // The allowance is 1.065 one way and its inverse the other.
-  const float plain = compare_bullets(bullets())->value;
-  EXPECT_FLOAT_EQ(compare_bullets(bullets(false, true))->value, plain * 1.065f);
-  EXPECT_FLOAT_EQ(compare_bullets(bullets(true, false))->value, plain / 1.065f);
+  const auto plain = static_cast<float>(compare_bullets(bullets())->value);
+  EXPECT_FLOAT_EQ(static_cast<float>(compare_bullets(bullets(false, true))->value), plain * 1.065f);
+  EXPECT_FLOAT_EQ(static_cast<float>(compare_bullets(bullets(true, false))->value), plain / 1.065f);
 }
 
 TEST(CompareBulletsCalculation, AWideFigureStartsLeftOfItsColumn) {

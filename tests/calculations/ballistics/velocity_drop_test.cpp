@@ -35,7 +35,7 @@ TEST(VelocityDropCalculation, CoefficientsFromMeasuredDrops) {
   const auto standard = velocity_drop({UnitSystem::Us, 1, 2800, 2567, 100});
   EXPECT_NEAR(standard->value, 0.3998, 0.00005);
   const auto thinner = velocity_drop({UnitSystem::Us, 0.9f, 2800, 2567, 100});
-  EXPECT_FLOAT_EQ(thinner->value, standard->value / 0.9f);
+  EXPECT_FLOAT_EQ(static_cast<float>(thinner->value), static_cast<float>(standard->value / 0.9f));
 }
 
 // A figure wider than its picture runs on to the left of the result's column.
