@@ -1,9 +1,12 @@
 #pragma once
 // Figures as the screens show them: a value written through a picture in its single-precision
 // number text, and the texts of a screen row with the columns they stand at.
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "numbers/units.h"
 
 namespace travo::calculations {
 
@@ -31,6 +34,15 @@ struct ShownFigure {
   double value = 0.0;
   Piece text;
   std::string figure;
+};
+
+// A result as the command line names it, declared with its calculation: its CSV column and JSON
+// member, its label in the text output, and its unit by unit system (or its one unit's name).
+struct ResultDef {
+  std::string_view key;
+  std::string_view label;
+  std::optional<Quantity> quantity;
+  std::string_view data_unit;
 };
 
 // The value's single-precision number text through the picture, written from col.

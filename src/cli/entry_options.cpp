@@ -1,5 +1,7 @@
 #include "cli/entry_options.h"
 
+#include <cctype>
+
 #include "cli/common.h"
 #include "codepage/text.h"
 #include "numbers/number_text.h"
@@ -26,8 +28,10 @@ std::string limit_words(const EntryDef& entry) {
     case LimitKind::AtLeast: words = "at least "; break;
     case LimitKind::Above: words = "above "; break;
   }
-  // An entry of one unit whatever the unit system has said it already.
-  const auto unit = [&](UnitSystem system) { return entry.quantity ? entry_unit_name(entry, system) : std::string(); };
+  // An entry of one unit whatever the unit system has said it already; 0 needs none.
+  const auto unit = [&](UnitSystem system) {
+    return entry.quantity && limit.value != 0 ? entry_unit_name(entry, system) : std::string();
+  };
   words += with_unit(number_words(limit.value, limit.octal), unit(UnitSystem::Us));
   if (limit.metric) words += " or " + with_unit(number_words(*limit.metric, limit.octal), unit(UnitSystem::Metric));
   if (!limit.scope.empty()) words += " " + std::string(limit.scope);
@@ -55,26 +59,40 @@ std::string help_line(const EntryDef& entry, std::string_view prefix) {
   return help;
 }
 
+// What an option's value is: a number, or for an entry kept as text the name of its unit.
+std::string placeholder(const EntryDef& entry) {
+  if (!entry.word) return "N";
+  std::string name = entry.data_unit.empty() ? "TEXT" : std::string(entry.data_unit);
+  for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return name;
+}
+
+std::string synopsis(calculations::EntryTable table, bool required_only) {
+  std::string text;
+  for (const EntryDef& entry : table) {
+    const EntryDefault& given = entry.default_text;
+    if (required_only && (!given.us.empty() || !given.words.empty())) continue;
+    text += (text.empty() ? "" : " ") + option_name(entry) + " " + placeholder(entry);
+  }
+  return text;
+}
+
+
 }  // namespace
 
 std::vector<OptionDef> entry_options(calculations::EntryTable table, std::string_view prefix) {
   std::vector<OptionDef> options;
   for (const EntryDef& entry : table)
-    options.push_back({std::string(entry.option), entry.word ? "TEXT" : "N", help_line(entry, prefix), default_words(entry)});
+    options.push_back({std::string(entry.option), placeholder(entry), help_line(entry, prefix), default_words(entry)});
   return options;
 }
 
 std::string option_name(const EntryDef& entry) { return "--" + std::string(entry.option); }
 
-std::string required_options(calculations::EntryTable table) {
-  std::string text;
-  for (const EntryDef& entry : table) {
-    const EntryDefault& given = entry.default_text;
-    if (!given.us.empty() || !given.words.empty()) continue;
-    text += (text.empty() ? "" : " ") + option_name(entry) + (entry.word ? " TEXT" : " N");
-  }
-  return text;
-}
+
+std::string required_options(calculations::EntryTable table) { return synopsis(table, true); }
+
+std::string options_synopsis(calculations::EntryTable table) { return synopsis(table, false); }
 
 std::string entry_text(const Options& options, calculations::EntryTable table, int entry, const Settings& settings) {
   const EntryDef& def = table[static_cast<std::size_t>(entry)];

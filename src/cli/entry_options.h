@@ -38,5 +38,7 @@ Section entries_section(calculations::EntryTable table, const calculations::Entr
 std::string option_name(const EntryDef& entry);
 // The options of the entries that must be given (those without a default): "--a N --b N".
 std::string required_options(calculations::EntryTable table);
+// The options of every entry of the table, as the usage line writes them.
+std::string options_synopsis(calculations::EntryTable table);
 
 }  // namespace travo::cli

@@ -10,6 +10,24 @@ namespace {
 constexpr int kWindowWidth = 6;
 constexpr int kFactorCol = 21;
 
+constexpr std::string_view kStandardInchesOfMercury = "29.92";
+constexpr std::string_view kStandardKilopascals = "101.32";
+
+// The windows start empty: the screen's pass fills in what an empty one takes.
+constexpr EntryDef kEntries[] = {
+    {.option = "altitude", .key = "altitude", .label = "Altitude", .help = "altitude", .quantity = Quantity::Altitude,
+     .chars = FieldChars::SignedDigits, .default_text = {.us = "0", .offered = false}, .zero_allowed = true,
+     .limit = {LimitKind::AtMost, misc::kFeetFahrenheitInchesOfMercury.altitude_ceiling,
+               misc::kMetresCelsiusKilopascals.altitude_ceiling, "(higher is taken as that)"}},
+    {.option = "temperature", .key = "temperature", .label = "Temperature", .help = "air temperature",
+     .quantity = Quantity::AirTemperature, .chars = FieldChars::SignedDigits,
+     .default_text = {.words = "the standard temperature at the altitude", .offered = false}, .zero_allowed = true},
+    {.option = "pressure", .key = "pressure", .label = "Pressure or QNH", .help = "air pressure or QNH",
+     .quantity = Quantity::Pressure, .chars = FieldChars::SignedDigits,
+     .default_text = {.us = kStandardInchesOfMercury, .metric = kStandardKilopascals, .offered = false},
+     .zero_allowed = true, .limit = {LimitKind::Above, 0.0}},
+};
+
 bool uses_feet(UnitSystem units) { return !metric_for(Quantity::Altitude, units); }
 
 // The weather entries' working units: miXed takes the metric ones.
@@ -31,7 +49,7 @@ std::string offered_temperature(UnitSystem units, float altitude) {
   return number_to_text(misc::standard_temperature(altitude, air_of(units)));
 }
 
-std::string_view standard_pressure_text(UnitSystem units) { return uses_feet(units) ? "29.92" : "101.32"; }
+std::string_view standard_pressure_text(UnitSystem units) { return entry_default(kEntries[kAtmosPressure], units); }
 
 std::string atmos_window_text(std::string_view text) { return left_text(trim_text(text), kWindowWidth); }
 
@@ -54,9 +72,18 @@ AtmosPass atmos_pass(UnitSystem units, AtmosTexts texts, int current) {
   return pass;
 }
 
-Outcome<AtmosFactor, NoFactor> atmospheric_correction(const AtmosEntries& e) {
-  if (e.pressure == 0) return NoFactor::ZeroPressure;
-  if (!(e.pressure > 0)) return NoFactor::NegativePressure;
+EntryTable atmos_entries() { return kEntries; }
+
+Outcome<AtmosFactor, NoFactorRefusal> atmospheric_correction(const AtmosEntries& e) {
+  if (!(e.pressure > kEntries[kAtmosPressure].limit.value)) {
+    NoFactorRefusal refusal;
+    refusal.message = " No factor for a pressure that is not above " +
+                      trim_text(number_to_text(static_cast<float>(kEntries[kAtmosPressure].limit.value))) + " ";
+    refusal.entry = kAtmosPressure;
+    refusal.silent = true;
+    refusal.why = e.pressure == 0 ? NoFactor::ZeroPressure : NoFactor::NegativePressure;
+    return refusal;
+  }
   const float factor =
       misc::atmos_correction_factor(e.altitude, e.temperature, e.pressure, air_of(e.units));
   return AtmosFactor{factor, atmos_factor_line(factor)};

@@ -5,14 +5,19 @@
 #include <string>
 #include <string_view>
 
-#include "calculations/shown.h"
+#include "calculations/entries.h"
 #include "calculations/refusal.h"
+#include "calculations/shown.h"
 #include "numbers/units.h"
 
 namespace travo::calculations {
 
-// The entries in the screen's order.
+// The entries in the screen's order, which is their table's.
 enum CountEntry { kCountClock, kCountSpacing, kCountOctal };
+EntryTable count_entries();
+
+inline constexpr ResultDef kCountDecimalResult{"count_decimal", "Count", {}, "decimal"};
+inline constexpr ResultDef kCountVelocityResult{"velocity", "Velocity", Quantity::CountVelocity};
 
 inline constexpr std::string_view kCountMessage =
     " Count must exceed 10 and neither 8's, 9's nor decimals are allowed ";

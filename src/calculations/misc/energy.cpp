@@ -9,6 +9,22 @@ namespace {
 
 constexpr int kResultCol = 65;
 
+constexpr EntryDef kEntries[] = {
+    {.option = "weight", .key = "weight", .label = "Bullet Weight", .help = "bullet weight",
+     .quantity = Quantity::BulletWeight, .width = 5, .zero_allowed = true},
+    {.option = "velocity", .key = "velocity", .label = "Bullet Velocity", .help = "bullet velocity",
+     .quantity = Quantity::EnergyVelocity, .width = 5, .zero_allowed = true},
+    {.option = "powder-weight", .key = "powder_weight", .label = "Powder Weight", .help = "powder weight, for the recoil",
+     .quantity = Quantity::PowderWeight, .width = 5, .zero_allowed = true},
+    {.option = "gun-weight", .key = "gun_weight", .label = "Gun Weight", .help = "gun weight, for the recoil",
+     .quantity = Quantity::GunWeight, .width = 5, .zero_allowed = true},
+    {.option = "diameter", .key = "diameter", .label = "Bullet Diameter", .help = "bullet diameter, for the rotation",
+     .quantity = Quantity::BulletDiameter, .width = 5, .zero_allowed = true},
+    {.option = "twist", .key = "twist", .label = "Rate of Twist", .help = "rate of twist, for the rotation",
+     .quantity = Quantity::TwistRate, .width = 5, .zero_allowed = true,
+     .limit = {LimitKind::Above, misc::kTightestTwistForRotation}},
+};
+
 // The entries in U.S. units and the unit the energies are shown in.
 struct WorkingEnergy {
   float w, v, pw, gw, d, tw;
@@ -30,9 +46,16 @@ float shown_energy(double foot_pounds, const Unit& unit) { return static_cast<fl
 
 }  // namespace
 
+EntryTable energy_entries() { return kEntries; }
+
+EnergyEntries energy_values(UnitSystem units, const EntryTexts& t) {
+  const auto v = [&](EnergyEntry entry) { return entry < static_cast<int>(t.size()) ? entry_value(t[entry]) : 0.0f; };
+  return {units, v(kEnergyWeight), v(kEnergyVelocity), v(kEnergyPowder), v(kEnergyGun), v(kEnergyDiameter), v(kEnergyTwist)};
+}
+
 std::optional<Refusal> check_energy_entry(int entry, std::string_view text) {
   const std::string trimmed = trim_text(text);
-  if (!trimmed.empty() && text_to_number(trimmed) == 0) return Refusal{{}, entry};
+  if (!trimmed.empty() && text_to_number(trimmed) == 0) return Refusal{" An entry of 0 is refused ", entry, true};
   return std::nullopt;
 }
 
@@ -47,9 +70,14 @@ std::optional<ShownFigure> recoil_energy(const EnergyEntries& entries) {
   return shown_figure(shown_energy(misc::recoil_energy(e.w, e.v, e.pw, e.gw), e.unit), "###.#", kResultCol);
 }
 
-std::optional<ShownFigure> rotational_energy(const EnergyEntries& entries) {
+Outcome<ShownFigure> rotational_energy(const EnergyEntries& entries) {
   const WorkingEnergy e = working(entries);
-  if (!(e.tw > misc::kTightestTwistForRotation)) return std::nullopt;
+  const double tightest = kEntries[kEnergyTwist].limit.value;
+  if (!(e.tw > tightest)) {
+    return Refusal{" No rotational energy for a twist of " + trim_text(number_to_text(static_cast<float>(tightest))) +
+                       " " + unit_name(unit_of(Quantity::TwistRate, UnitSystem::Us)) + " or less ",
+                   kEnergyTwist, true};
+  }
   return shown_figure(shown_energy(misc::rotational_energy(e.w, e.v, e.d, e.tw), e.unit), "###.#", kResultCol);
 }
 

@@ -3,19 +3,38 @@
 #include <string>
 
 #include "engines/misc/twist.h"
+#include "numbers/number_text.h"
 
 namespace travo::calculations {
 namespace {
 
 constexpr int kResultCol = 20;
 
+constexpr EntryDef kEntries[] = {
+    {.option = "diameter", .key = "diameter", .label = "Bullet Diameter", .help = "bullet diameter",
+     .quantity = Quantity::TwistLength, .zero_allowed = true},
+    {.option = "length", .key = "length", .label = "Bullet Length", .help = "bullet length",
+     .quantity = Quantity::TwistLength, .zero_allowed = true,
+     .limit = {LimitKind::AtLeast, misc::kShortestBulletForTwist}},
+};
+
 float length_inches(const TwistEntries& e) { return unit_of(Quantity::TwistLength, e.units).to_us(e.length); }
 
 }  // namespace
 
+EntryTable twist_entries() { return kEntries; }
+
+TwistEntries twist_values(UnitSystem units, const EntryTexts& texts) {
+  return {units, entry_value(texts[kTwistDiameter]), entry_value(texts[kTwistLength])};
+}
+
 std::optional<Refusal> check_twist_length(const TwistEntries& entries) {
-  if (length_inches(entries) < misc::kShortestBulletForTwist) return Refusal{{}, kTwistLength};
-  return std::nullopt;
+  const EntryLimit& shortest = kEntries[kTwistLength].limit;
+  if (length_inches(entries) >= shortest.value) return std::nullopt;
+  const std::string inches = unit_name(unit_of(Quantity::TwistLength, UnitSystem::Us));
+  return Refusal{" No twist is recommended for a bullet shorter than " +
+                     data_value(number_to_text(static_cast<float>(shortest.value))) + " " + inches + " ",
+                 kTwistLength, true};
 }
 
 std::optional<ShownFigure> slowest_recommended_twist(const TwistEntries& entries) {

@@ -22,11 +22,6 @@ float temperature_ratio(double offset, double sea_level, double lapse_per_unit, 
 
 }  // namespace
 
-// The pressure-altitude lapse per foot, the temperature lapse in °F per foot, and the Rankine
-// scale's offset and sea-level temperature.
-const Atmosphere kFeetFahrenheitInchesOfMercury{0.001981f, 0.0035658f, 459.67f, 518.67f, 59.0f, 29.92f, 30000.0f};
-const Atmosphere kMetresCelsiusKilopascals{0.006499f, 0.006499f, 273.15f, kSeaLevelKelvin, 15.0f, 101.32f, 10000.0f};
-
 float standard_temperature(float altitude, const Atmosphere& air) {
   return static_cast<float>(double(air.sea_level_temperature) - double(air.temperature_lapse) * altitude);
 }

@@ -18,10 +18,13 @@ struct Atmosphere {
   float altitude_ceiling;       // the highest altitude the factor is computed for
 };
 
-// Feet, °F and inches of mercury: 29.92 inHg at sea level, at most 30000 ft.
-extern const Atmosphere kFeetFahrenheitInchesOfMercury;
-// Metres, °C and kilopascals (one lapse per metre for both): 101.32 kPa, at most 10000 m.
-extern const Atmosphere kMetresCelsiusKilopascals;
+// Feet, °F and inches of mercury: the pressure-altitude lapse per foot, the temperature lapse in
+// °F per foot, the Rankine scale's offset and sea-level temperature; 29.92 inHg, at most 30000 ft.
+inline constexpr Atmosphere kFeetFahrenheitInchesOfMercury{0.001981f, 0.0035658f, 459.67f, 518.67f,
+                                                           59.0f,     29.92f,     30000.0f};
+// Metres, °C and kilopascals (one lapse per metre for both), the Kelvin scale; 101.32 kPa, at
+// most 10000 m.
+inline constexpr Atmosphere kMetresCelsiusKilopascals{0.006499f, 0.006499f, 273.15f, 288.15f, 15.0f, 101.32f, 10000.0f};
 
 // Temperature of the standard atmosphere at an altitude.
 float standard_temperature(float altitude, const Atmosphere& air);

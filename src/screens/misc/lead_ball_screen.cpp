@@ -46,7 +46,7 @@ class LeadBallScreen final : public RowChoiceForm {
     clear_area(7, 20, 19, 60, kKeepAttr);
     print_at("┤ <Esc = Main Menu> ├"_cp, 1, 30, settings().screen);
     for (int i = 0; i < calculations::kBallQuantities; ++i)
-      print_at(calculations::kBallLabels[static_cast<std::size_t>(i)], row_of(i), 20, kKeepAttr);
+      print_at(calculations::kBallResults[static_cast<std::size_t>(i)].label, row_of(i), 20, kKeepAttr);
     print_at(single_divider(41), 18, 19, kKeepAttr);
     draw_key_line(" <F3 = Calculator>               <F9 = Save Screen>              <F10 = Repeat> ");
   }

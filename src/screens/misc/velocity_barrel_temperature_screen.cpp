@@ -20,18 +20,14 @@ using namespace calculations;
 constexpr int kResultRow = 19;
 constexpr int kResultCol = 47;
 
+constexpr FieldPlace kPlaces[] = {
+    {5, 49, " Initial   Temperature "}, {7, 49, " New       Temperature "}, {11, 49, " Initial Barrel Length "},
+    {13, 49, " New     Barrel Length "}, {17, 49, " Initial      Velocity "},
+};
+
 EntryScreen velocity_barrel_temperature_form() {
   EntryScreen form;
-  const auto signed_field = [](int row, std::string_view label, Quantity unit) {
-    return EntryField{.row = row, .col = 49, .label = label, .unit = unit, .chars = FieldChars::SignedDigits};
-  };
-  form.fields = {
-      signed_field(5, " Initial   Temperature ", Quantity::PowderTemperature),
-      signed_field(7, " New       Temperature ", Quantity::PowderTemperature),
-      signed_field(11, " Initial Barrel Length ", Quantity::BarrelLength),
-      signed_field(13, " New     Barrel Length ", Quantity::BarrelLength),
-      signed_field(17, " Initial      Velocity ", Quantity::BarrelVelocity),
-  };
+  form.fields = fields_of(velocity_barrel_temperature_entries(), kPlaces);
   form.label_col = 18;
   form.unit_col = 56;
   form.marker = {.text = std::string("<■■■■>"_cp), .col = 42, .erase_forward = 6, .erase_back = 6};
@@ -61,8 +57,7 @@ class VelocityBarrelTemperatureScreen final : public ProgressForm {
   }
 
   VelocityBarrelTemperatureEntries entries() const {
-    return {settings().unit_system(), value(kBarrelInitialTemperature), value(kBarrelNewTemperature),
-            value(kBarrelInitialLength), value(kBarrelNewLength), value(kBarrelInitialVelocity)};
+    return velocity_barrel_temperature_values(settings().unit_system(), texts());
   }
 
   void pass() override {
