@@ -3,14 +3,17 @@
 // measured a known distance apart, under the atmospheric factor in force during the measurement.
 #include <string_view>
 
+#include "calculations/ballistics/coefficient.h"
+#include "calculations/entries.h"
 #include "calculations/shown.h"
 #include "calculations/refusal.h"
 #include "numbers/units.h"
 
 namespace travo::calculations {
 
-// The entries in the screen's order.
+// The entries in the screen's order, which is their table's.
 enum VelocityDropEntry { kDropFactor, kDropInitialVelocity, kDropFinalVelocity, kDropDistance };
+EntryTable velocity_drop_entries();
 
 inline constexpr std::string_view kFinalExceedsInitial = " Final velocity cannot exceed initial velocity ";
 
@@ -22,6 +25,8 @@ struct VelocityDropEntries {
   float final_velocity = 0.0f;    // f/s or m/s
   float distance = 0.0f;          // yds or mtr
 };
+
+VelocityDropEntries velocity_drop_values(UnitSystem units, const EntryTexts& texts);
 
 // The factor divides the result, so a zero factor is refused (" No Zeros please ", the factor);
 // then the final velocity must be below the initial one, compared in ft/s (the message, the final

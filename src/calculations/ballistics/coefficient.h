@@ -1,0 +1,9 @@
+#pragma once
+// What the three coefficient calculations give: a ballistic coefficient, named so in the data.
+#include "calculations/shown.h"
+
+namespace travo::calculations {
+
+inline constexpr ResultDef kCoefficientResult{"ballistic_coefficient", "Ballistic Coefficient"};
+
+}  // namespace travo::calculations
