@@ -127,7 +127,7 @@ void Form::go_to(int index) {
   window_ = text(index);
 }
 
-float Form::value(int index) const { return static_cast<float>(text_to_number(text(index))); }
+float Form::value(int index) const { return entry_value(text(index)); }
 
 Unit Form::unit(int index) const {
   const EntryField& f = field(index);

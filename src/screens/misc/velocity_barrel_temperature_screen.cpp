@@ -7,7 +7,6 @@
 #include "forms/frame.h"
 #include "forms/notices.h"
 #include "forms/progress_form.h"
-#include "screens/misc/misc_parts.h"
 #include "screens/misc/misc_screens.h"
 #include "toolkit/screen.h"
 #include "toolkit/settings.h"
@@ -50,8 +49,8 @@ class VelocityBarrelTemperatureScreen final : public ProgressForm {
  private:
   void layout() override {
     draw_box(3, 16, 21, 62, kDoubleBox, kKeepAttr);
-    print_at(single_divider(45), 9, 16, kKeepAttr);
-    print_at(single_divider(45), 15, 16, kKeepAttr);
+    print_at(divider("╟"_cp, 45, "╢"_cp, kSingleLine), 9, 16, kKeepAttr);
+    print_at(divider("╟"_cp, 45, "╢"_cp, kSingleLine), 15, 16, kKeepAttr);
     print_at(" New          Velocity ", kResultRow, 18, kKeepAttr);
     print_at(unit_of(Quantity::BarrelVelocity, settings().unit_system()).label, kResultRow, 56, kKeepAttr);
   }
