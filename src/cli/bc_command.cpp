@@ -83,7 +83,6 @@ Report bc_report(const Options& o, CommandIo& io) {
   }
   const calculations::ResultDef& result = calculations::kCoefficientResult;
   Report report;
-  report.command = "bc";
   report.unit_system = unit_system_name(settings);
   report.sections = {entries,
                      {"results", {{std::string(result.key), data_value(bc.figure), "", false, std::string(result.label)}}}};

@@ -47,7 +47,8 @@ int run_command(const CommandDef& command, const std::vector<std::string>& args,
       return 0;
     }
     const Format format = format_of(options);
-    const Report report = command.build(options, io);
+    Report report = command.build(options, io);
+    report.command = command.name;
     write_report(report, format, io.out);
     return 0;
   } catch (const CommandError& error) {

@@ -24,8 +24,7 @@ struct MiscReport {
   Section results{"results", {}};
   UnitSystem units;
 
-  MiscReport(std::string command, const Settings& settings) : units(settings.unit_system()) {
-    report.command = std::move(command);
+  explicit MiscReport(const Settings& settings) : units(settings.unit_system()) {
     report.unit_system = unit_system_name(settings);
   }
   void entry(const EntryDef& def, std::string_view text) { entries.figures.push_back(entry_figure(def, text, units)); }
@@ -51,7 +50,7 @@ Report twist_report(const Options& o, CommandIo& io) {
   const Settings s = command_settings(o, io.program_dir);
   const EntryTable table = calculations::twist_entries();
   const EntryTexts texts = entry_texts(o, table, s);
-  MiscReport r("twist", s);
+  MiscReport r(s);
   r.entries_of(table, texts);
   const calculations::TwistEntries e = calculations::twist_values(s.unit_system(), texts);
   if (const auto why = calculations::check_twist_length(e)) refuse(*why, table, texts);
@@ -65,7 +64,7 @@ Report energy_report(const Options& o, CommandIo& io) {
   using namespace calculations;
   const Settings s = command_settings(o, io.program_dir);
   const EntryTable table = energy_entries();
-  MiscReport r("energy", s);
+  MiscReport r(s);
   EntryTexts texts(table.size());
   const auto read = [&](EnergyEntry entry) {
     texts[entry] = entry_text(o, table, entry, s);
@@ -104,7 +103,7 @@ Report atmos_report(const Options& o, CommandIo& io) {
   const Settings s = command_settings(o, io.program_dir);
   const UnitSystem units = s.unit_system();
   const EntryTable table = atmos_entries();
-  MiscReport r("atmos", s);
+  MiscReport r(s);
   EntryTexts texts(table.size());
   texts[kAtmosAltitude] = entry_text(o, table, kAtmosAltitude, s);
   float altitude = entry_value(texts[kAtmosAltitude]);
@@ -132,7 +131,7 @@ Report barrel_report(const Options& o, CommandIo& io) {
   const Settings s = command_settings(o, io.program_dir);
   const EntryTable table = calculations::velocity_barrel_temperature_entries();
   const EntryTexts texts = entry_texts(o, table, s);
-  MiscReport r("barrel", s);
+  MiscReport r(s);
   r.entries_of(table, texts);
   r.result(calculations::kNewVelocityResult,
            calculations::new_velocity(calculations::velocity_barrel_temperature_values(s.unit_system(), texts)));
@@ -148,7 +147,7 @@ Report count_report(const Options& o, CommandIo& io) {
   EntryTexts texts = entry_texts(o, table, s);
   // A clock of 0 is taken as the 400 kHz the screen puts in its window.
   if (clock_takes_default(entry_value(texts[kCountClock]))) texts[kCountClock] = kDefaultClockText;
-  MiscReport r("count", s);
+  MiscReport r(s);
   r.entries_of(table, texts);
   const auto converted = convert_count({s.unit_system(), entry_value(texts[kCountClock]),
                                         entry_value(texts[kCountSpacing]), texts[kCountOctal]});
@@ -170,7 +169,7 @@ std::string one_of(EntryTable table) {
 Report ball_report(const Options& o, CommandIo& io) {
   const Settings s = command_settings(o, io.program_dir);
   const EntryTable table = calculations::lead_ball_entries();
-  MiscReport r("ball", s);
+  MiscReport r(s);
   int known = calculations::kNoEntry;
   for (std::size_t i = 0; i < table.size(); ++i) {
     if (!given(o, table[i])) continue;

@@ -90,7 +90,6 @@ Report path_report(const Options& options, CommandIo& io) {
   if (outcome.refused()) refuse(outcome.refusal(), entries(), texts);
 
   Report report;
-  report.command = "path";
   report.unit_system = unit_system_name(settings);
   report.text = table_text(*outcome);
   report.sections.push_back(entries_section(entries(), texts, units));

@@ -4,6 +4,6 @@
 
 namespace travo::calculations {
 
-inline constexpr ResultDef kCoefficientResult{"ballistic_coefficient", "Ballistic Coefficient"};
+inline constexpr ResultDef kCoefficientResult{.key = "ballistic_coefficient", .label = "Ballistic Coefficient"};
 
 }  // namespace travo::calculations

@@ -18,7 +18,7 @@ namespace travo::calculations {
 enum AtmosEntry { kAtmosAltitude, kAtmosTemperature, kAtmosPressure };
 EntryTable atmos_entries();
 
-inline constexpr ResultDef kAtmosResult{"atmospheric_correction", "Atmospheric Correction Factor"};
+inline constexpr ResultDef kAtmosResult{.key = "atmospheric_correction", .label = "Atmospheric Correction Factor"};
 
 // The entries as typed, in the units of their unit system.
 struct AtmosEntries {

@@ -16,8 +16,9 @@ namespace travo::calculations {
 enum CountEntry { kCountClock, kCountSpacing, kCountOctal };
 EntryTable count_entries();
 
-inline constexpr ResultDef kCountDecimalResult{"count_decimal", "Count", {}, "decimal"};
-inline constexpr ResultDef kCountVelocityResult{"velocity", "Velocity", Quantity::CountVelocity};
+inline constexpr ResultDef kCountDecimalResult{.key = "count_decimal", .label = "Count", .data_unit = "decimal"};
+inline constexpr ResultDef kCountVelocityResult{
+    .key = "velocity", .label = "Velocity", .quantity = Quantity::CountVelocity};
 
 inline constexpr std::string_view kCountMessage =
     " Count must exceed 10 and neither 8's, 9's nor decimals are allowed ";

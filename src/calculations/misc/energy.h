@@ -16,9 +16,12 @@ namespace travo::calculations {
 enum EnergyEntry { kEnergyWeight, kEnergyVelocity, kEnergyPowder, kEnergyGun, kEnergyDiameter, kEnergyTwist };
 EntryTable energy_entries();
 
-inline constexpr ResultDef kBulletEnergyResult{"bullet_energy", "Bullet Energy", Quantity::EnergyResult};
-inline constexpr ResultDef kRecoilEnergyResult{"recoil_energy", "Recoil Energy", Quantity::EnergyResult};
-inline constexpr ResultDef kRotationalEnergyResult{"rotational_energy", "Rotational Energy", Quantity::EnergyResult};
+inline constexpr ResultDef kBulletEnergyResult{
+    .key = "bullet_energy", .label = "Bullet Energy", .quantity = Quantity::EnergyResult};
+inline constexpr ResultDef kRecoilEnergyResult{
+    .key = "recoil_energy", .label = "Recoil Energy", .quantity = Quantity::EnergyResult};
+inline constexpr ResultDef kRotationalEnergyResult{
+    .key = "rotational_energy", .label = "Rotational Energy", .quantity = Quantity::EnergyResult};
 
 // The entries as typed, in the units of their unit system (gr., f/s, gr., lb., in., i/t; or gm.,
 // m/s, gm., kg., mm., c/t).

@@ -7,14 +7,17 @@ namespace {
 
 constexpr int kFigureCol = 50;
 
-constexpr EntryDef entry(std::string_view option, std::string_view help) {
-  return {.option = option, .key = option, .label = option, .help = help, .width = 10, .zero_allowed = true};
-}
-
 constexpr EntryDef kEntries[kBallKnowns] = {
-    entry("grams", "weight in grams"),     entry("grains", "weight in grains"),
-    entry("ounces", "weight in ounces"),   entry("inches", "diameter in inches"),
-    entry("millimetres", "diameter in millimetres"), entry("gauge", "gauge (bore)"),
+    {.option = "grams", .key = "grams", .label = "grams", .help = "weight in grams", .width = 10, .zero_allowed = true},
+    {.option = "grains", .key = "grains", .label = "grains", .help = "weight in grains", .width = 10,
+     .zero_allowed = true},
+    {.option = "ounces", .key = "ounces", .label = "ounces", .help = "weight in ounces", .width = 10,
+     .zero_allowed = true},
+    {.option = "inches", .key = "inches", .label = "inches", .help = "diameter in inches", .width = 10,
+     .zero_allowed = true},
+    {.option = "millimetres", .key = "millimetres", .label = "millimetres", .help = "diameter in millimetres",
+     .width = 10, .zero_allowed = true},
+    {.option = "gauge", .key = "gauge", .label = "gauge", .help = "gauge (bore)", .width = 10, .zero_allowed = true},
 };
 
 constexpr std::array<misc::BallEntry, kBallKnowns> kEngineEntries{

@@ -21,13 +21,13 @@ EntryTable lead_ball_entries();
 // Each quantity as a result: its key and its label, as the screen writes it on its row from
 // column 20.
 inline constexpr std::array<ResultDef, kBallQuantities> kBallResults{{
-    {"grams", " Grams"},
-    {"grains", " Grains"},
-    {"ounces", " Ounces"},
-    {"inches", " Inches"},
-    {"millimetres", " Millimetres"},
-    {"gauge", " Gauge (Bore)"},
-    {"ballistic_coefficient", " Ballistic Coeff."},
+    {.key = "grams", .label = " Grams"},
+    {.key = "grains", .label = " Grains"},
+    {.key = "ounces", .label = " Ounces"},
+    {.key = "inches", .label = " Inches"},
+    {.key = "millimetres", .label = " Millimetres"},
+    {.key = "gauge", .label = " Gauge (Bore)"},
+    {.key = "ballistic_coefficient", .label = " Ballistic Coeff."},
 }};
 
 // The one quantity given and its value.

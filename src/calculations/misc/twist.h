@@ -14,7 +14,8 @@ namespace travo::calculations {
 enum TwistEntry { kTwistDiameter, kTwistLength };
 EntryTable twist_entries();
 
-inline constexpr ResultDef kTwistResult{"slowest_twist", "Slowest Recommended Twist", Quantity::TwistRate};
+inline constexpr ResultDef kTwistResult{
+    .key = "slowest_twist", .label = "Slowest Recommended Twist", .quantity = Quantity::TwistRate};
 
 // The entries as typed, in inches or centimetres.
 struct TwistEntries {

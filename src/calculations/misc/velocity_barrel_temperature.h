@@ -17,7 +17,8 @@ enum VelocityBarrelTemperatureEntry {
 };
 EntryTable velocity_barrel_temperature_entries();
 
-inline constexpr ResultDef kNewVelocityResult{"new_velocity", "New Velocity", Quantity::BarrelVelocity};
+inline constexpr ResultDef kNewVelocityResult{
+    .key = "new_velocity", .label = "New Velocity", .quantity = Quantity::BarrelVelocity};
 
 // The entries as typed, in the units of their unit system.
 struct VelocityBarrelTemperatureEntries {
