@@ -31,6 +31,12 @@ struct MiscReport {
   void entries_of(EntryTable table, const EntryTexts& texts) {
     for (std::size_t i = 0; i < table.size() && i < texts.size(); ++i) entry(table[i], texts[i]);
   }
+  // Every entry of the table read and recorded, in its order.
+  EntryTexts read_all(const Options& o, EntryTable table, const Settings& settings) {
+    EntryTexts texts = entry_texts(o, table, settings);
+    entries_of(table, texts);
+    return texts;
+  }
   void result(const ResultDef& def, const calculations::ShownFigure& shown) {
     const std::string unit = def.quantity ? unit_name(unit_of(*def.quantity, units)) : std::string(def.data_unit);
     results.figures.push_back({std::string(def.key), data_value(shown.figure), unit, false, trim(def.label)});
@@ -49,9 +55,8 @@ bool given(const Options& o, const EntryDef& entry) { return o.has(std::string(e
 Report twist_report(const Options& o, CommandIo& io) {
   const Settings s = command_settings(o, io.program_dir);
   const EntryTable table = calculations::twist_entries();
-  const EntryTexts texts = entry_texts(o, table, s);
   MiscReport r(s);
-  r.entries_of(table, texts);
+  const EntryTexts texts = r.read_all(o, table, s);
   const calculations::TwistEntries e = calculations::twist_values(s.unit_system(), texts);
   if (const auto why = calculations::check_twist_length(e)) refuse(*why, table, texts);
   r.result(calculations::kTwistResult, *calculations::slowest_recommended_twist(e));
@@ -130,9 +135,8 @@ Report atmos_report(const Options& o, CommandIo& io) {
 Report barrel_report(const Options& o, CommandIo& io) {
   const Settings s = command_settings(o, io.program_dir);
   const EntryTable table = calculations::velocity_barrel_temperature_entries();
-  const EntryTexts texts = entry_texts(o, table, s);
   MiscReport r(s);
-  r.entries_of(table, texts);
+  const EntryTexts texts = r.read_all(o, table, s);
   r.result(calculations::kNewVelocityResult,
            calculations::new_velocity(calculations::velocity_barrel_temperature_values(s.unit_system(), texts)));
   return r.done();
