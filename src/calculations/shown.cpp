@@ -19,8 +19,10 @@ Piece shown_at(double value, std::string_view picture, int col) {
 }
 
 ShownFigure shown_figure(double value, std::string_view picture, int col) {
-  const auto pieces = picture_pieces(number_to_text(static_cast<float>(value)), picture);
-  return {value, shown_at(value, picture, col), pieces ? pieces->cells : std::string()};
+  auto pieces = picture_pieces(number_to_text(static_cast<float>(value)), picture);
+  if (!pieces) return {value, placed_at({}, static_cast<int>(picture.size()), col), {}};
+  std::string text = picture_text(*pieces);
+  return {value, placed_at(std::move(text), static_cast<int>(picture.size()), col), std::move(pieces->cells)};
 }
 
 ShownFigure fixed_figure(double value, std::string text, int width, int col, std::string figure) {

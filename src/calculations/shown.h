@@ -20,11 +20,10 @@ struct Piece {
 };
 using ShownRow = std::vector<Piece>;
 
-// A row of a result screen: the texts at their columns on that row, or a rule across it.
+// A row of a result screen: the texts at their columns on that row.
 struct ShownLine {
   int row = 0;
   ShownRow pieces;
-  bool rule = false;
 };
 
 // A figure of a result, as its calculation gives it to every caller: the value (in the unit it

@@ -58,7 +58,9 @@ int run_command(const CommandDef& command, const std::vector<std::string>& args,
 }
 
 bool wants_command_line(const std::vector<std::string>& args) {
-  if (!args.empty() && find_command(args[0]) != nullptr) return true;
+  // A switch ("/NFA") is never a command's name: the full screen starts without building the
+  // commands' option tables.
+  if (!args.empty() && !args[0].starts_with('/') && find_command(args[0]) != nullptr) return true;
   for (const std::string& arg : args)
     if (arg.starts_with("--")) return true;
   return false;

@@ -16,14 +16,27 @@ using calculations::EntryTexts;
 
 calculations::EntryTable entries() { return calculations::bullet_path_entries(); }
 
-// The result screen's rows as text: the rules across the frame, the texts at their columns.
+// The result screen's rows as text, as the calculation lays them out: the texts at their
+// columns, the rules across the frame.
 std::vector<std::string> table_text(const calculations::BulletPathResult& result) {
+  std::vector<ScreenLine> rows;
+  std::vector<bool> rules;
+  const auto at = [&](int row) -> ScreenLine& {
+    const auto index = static_cast<std::size_t>(row - 3);
+    if (rows.size() <= index) {
+      rows.resize(index + 1);
+      rules.resize(index + 1, false);
+    }
+    return rows[index];
+  };
+  calculations::lay_out_rows(
+      result, [&](int row, const calculations::Piece& piece) { at(row).put_piece(piece); },
+      [&](int row) {
+        at(row);
+        rules[static_cast<std::size_t>(row - 3)] = true;
+      });
   std::vector<std::string> lines;
-  for (const calculations::ShownLine& row : result.rows) {
-    ScreenLine line;
-    for (const calculations::Piece& piece : row.pieces) line.put_piece(piece);
-    lines.push_back(row.rule ? utf8(std::string(78, '\xCD')) : line.text());
-  }
+  for (std::size_t i = 0; i < rows.size(); ++i) lines.push_back(rules[i] ? utf8(std::string(78, '\xCD')) : rows[i].text());
   return lines;
 }
 

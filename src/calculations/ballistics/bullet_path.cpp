@@ -141,21 +141,6 @@ std::vector<TableLine> table_lines(const ballistics::BulletPathTable& table, con
   return lines;
 }
 
-// A line of the table as its row shows it: the label at column 2, then each range point's figure.
-ShownRow line_row(const TableLine& line) {
-  ShownRow row{{line.label, 2}};
-  for (const ShownFigure& figure : line.cells) row.push_back(figure.text);
-  return row;
-}
-
-std::vector<ShownLine> result_rows(const BulletPathResult& result) {
-  std::vector<ShownLine> rows = {{3, result.header[0]}, {4, result.header[1]}, {5, {}, true},
-                                 {6, line_row(result.lines[kPathRangeLine])}, {7, {}, true}};
-  for (std::size_t line = 1; line < result.lines.size(); ++line)
-    rows.push_back({static_cast<int>(line) + 7, line_row(result.lines[line])});
-  return rows;
-}
-
 // The table of the entries' engine, and what its velocities leave out.
 struct EngineTable {
   ballistics::BulletPathTable table;
@@ -201,13 +186,8 @@ Outcome<BulletPathResult, LimitRefusal> bullet_path(const BulletPathEntries& ent
   const auto table = engine_table(*in, entries.drag);
   if (table.refused()) return table.refusal();
   const bool metric = entries.units == UnitSystem::Metric;
-  BulletPathResult result{header_rows(*in, units, metric),
-                          table_lines(table->table, units, table->velocity_step, metric),
-                          {},
-                          units.range,
-                          units.length};
-  result.rows = result_rows(result);
-  return result;
+  return BulletPathResult{header_rows(*in, units, metric),
+                          table_lines(table->table, units, table->velocity_step, metric), units.range, units.length};
 }
 
 }  // namespace travo::calculations

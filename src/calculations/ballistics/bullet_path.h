@@ -64,8 +64,6 @@ struct BulletPathResult {
   // RANGE, VELOCITY, ENERGY, TIME, MID-RANGE, DRIFT, the bore line (the distance below the line of
   // sight with the bore parallel to it), then the path for each zero range.
   std::vector<TableLine> lines;
-  // The result screen from row 3 on: the header, a rule, the range line, a rule, the other lines.
-  std::vector<ShownLine> rows;
   // The units of the range and of the lengths (path, drift), as the screens label them.
   Unit range, length;
 };
@@ -73,6 +71,24 @@ struct BulletPathResult {
 inline constexpr int kPathRangeLine = 0;
 inline constexpr int kPathDriftLine = 5;
 inline constexpr int kPathBoreLine = 6;  // "PATH    0"; the zero ranges' lines follow
+
+// The result screen from row 3 on as the calculation lays it out, row by row: each text at its
+// row and column (the header on rows 3 and 4, the range line on row 6, the other lines from row 8
+// on, each its label at column 2 and its figures at their range points' columns), and a rule
+// across the frame on rows 5 and 7.
+template <typename OnText, typename OnRule>
+void lay_out_rows(const BulletPathResult& result, OnText&& text, OnRule&& rule) {
+  const auto line = [&](int row, const TableLine& table_line) {
+    text(row, Piece{table_line.label, 2});
+    for (const ShownFigure& figure : table_line.cells) text(row, figure.text);
+  };
+  for (int row = 3; row <= 4; ++row)
+    for (const Piece& piece : result.header[static_cast<std::size_t>(row - 3)]) text(row, piece);
+  rule(5);
+  line(6, result.lines[kPathRangeLine]);
+  rule(7);
+  for (std::size_t i = 1; i < result.lines.size(); ++i) line(static_cast<int>(i) + 7, result.lines[i]);
+}
 
 // Every entry must be there and not zero where a division needs it (the factor, the intervals,
 // their distance, the coefficient): else the notice that not every entry is complete, at the

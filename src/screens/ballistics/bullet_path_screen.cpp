@@ -50,13 +50,12 @@ void draw_result_frame() {
   draw_key_line("          F3 = Calculator          F9 = Save Screen          F10 = Redo         ");
 }
 
-// Each row of the result as its calculation lays it out: its texts, or a rule across the frame.
+// The result as its calculation lays it out: the texts, and the rules across the frame.
 void draw_result(const calculations::BulletPathResult& result) {
   draw_result_frame();
-  for (const calculations::ShownLine& line : result.rows) {
-    if (line.rule) print_at(divider("╞"_cp, 78, "╡"_cp), line.row, 1, kKeepAttr);
-    for (const calculations::Piece& piece : line.pieces) print_at(piece.text, line.row, piece.col, settings().screen);
-  }
+  calculations::lay_out_rows(
+      result, [](int row, const calculations::Piece& piece) { print_at(piece.text, row, piece.col, settings().screen); },
+      [](int row) { print_at(divider("╞"_cp, 78, "╡"_cp), row, 1, kKeepAttr); });
 }
 
 class BulletPathScreen final : public Form {
