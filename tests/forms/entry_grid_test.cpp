@@ -12,6 +12,7 @@
 #include "forms/field_editor.h"
 #include "forms/frame.h"
 #include "forms/number_window.h"
+#include "support/files.h"
 #include "support/headless.h"
 #include "support/travo_process.h"
 #include "toolkit/screen.h"
@@ -93,7 +94,7 @@ class ToneLog {
   }
 
  private:
-  std::string path_ = ::testing::TempDir() + "/entry-grid-tones.txt";
+  std::string path_ = test::scratch_path("entry-grid-tones.txt");
 };
 
 TEST(EntryGrid, MovesAlongTheColumnsAndCountsTheEntriesVisited) {

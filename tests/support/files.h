@@ -5,12 +5,21 @@
 #include <iterator>
 #include <string>
 
+#include <gtest/gtest.h>
+#include <unistd.h>
+
 namespace travo::test {
 
 // Every byte of the file; empty when it cannot be read.
 inline std::string file_contents(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A file name in the test's temporary folder that no other test process uses at the same time
+// (the suite runs its tests in parallel processes that share that folder).
+inline std::string scratch_path(const std::string& name) {
+  return ::testing::TempDir() + "/" + std::to_string(::getpid()) + "-" + name;
 }
 
 // TRAVO.INI with the default settings, as a run creates it without "/NFA".
