@@ -34,6 +34,7 @@ StepFigures value_figures(double charge, const std::vector<double>& v) {
   StepFigures f;
   f.charge = charge;
   f.entries = static_cast<int>(v.size());
+  if (v.empty()) return f;  // callers refuse such a step; it must not read past an empty list
   f.mean = mean_of(v);
   const auto [low, high] = std::minmax_element(v.begin(), v.end());
   f.low = *low;
