@@ -27,9 +27,9 @@ struct LadderStep {
 inline constexpr double kFlatAbove = 0.05;
 
 // By velocity and by vertical, the figures of the values measured (velocities, or the heights of
-// the impacts above the aim point). By group, entries counts the impacts, mean, low, high, es,
-// sample_sd and ci95 stay empty, delta and per_unit are the change of sigma, and p_previous is
-// the F test's.
+// the impacts above the aim point). By group, entries counts the impacts, mean, low, high and es
+// stay 0 and sample_sd and ci95 empty (the group's own figures are in group), delta and per_unit
+// are the change of sigma, and p_previous is the F test's.
 struct StepFigures {
   double charge = 0.0;
   int entries = 0;
