@@ -1,5 +1,7 @@
 #include "screens/stats/chronograph_file.h"
 
+#include <functional>
+
 #include "calculations/stats/chronograph_strings.h"
 #include "calculations/stats/functions.h"
 #include "chronograph/read_path.h"
@@ -22,11 +24,17 @@ constexpr int kNoticeRow = 10;
 constexpr int kNoticeWidth = 50;
 constexpr int kNoticeTicks = 60;
 constexpr int kLabelWidth = 28;
+constexpr int kNameLines = 4;  // at most, of a notice that names the file
 
 // The name typed last, offered again: a second string often comes from the same file.
 std::string& remembered_name() { return screens_state().chronograph_file; }
 
 std::string cp437(const std::string& utf8) { return codepage::utf8_to_cp437(utf8); }
+
+// A notice that names the file, a long name shortened in its middle to a few lines of the box.
+std::string with_name(const std::string& name, const std::function<std::string(const std::string&)>& text_with) {
+  return message_with_path(text_with, name, kNoticeWidth, kNameLines);
+}
 
 // The reader's reason without its advice to the command line.
 std::string screen_reason(std::string reason) {
@@ -103,13 +111,14 @@ std::optional<FileString> string_from_file(const FileRoom& room) {
     show_file_notice(room.no_room);
     return std::nullopt;
   }
-  const auto name = ask_name({.prompt = " Chronograph file: ", .text = remembered_name()});
+  const auto name = ask_name({.prompt = " Chronograph file: ", .text = remembered_name(), .field = NameField::Path});
   if (!name) return std::nullopt;
   remembered_name() = *name;
   const chrono::VelocityUnit unit = calculations::velocity_unit_of(settings().unit_system());
   chrono::ReadResult read = chrono::read_chronograph_path(codepage::cp437_to_utf8(*name), {.preferred_unit = unit});
   if (!read.ok()) {
-    show_file_notice(" " + *name + ": " + cp437(screen_reason(read.error().reason)) + ". ");
+    const std::string reason = cp437(screen_reason(read.error().reason));
+    show_file_notice(with_name(*name, [&](const std::string& shown) { return " " + shown + ": " + reason + ". "; }));
     return std::nullopt;
   }
   std::vector<chrono::Series>& all = read.reading().series;
@@ -118,7 +127,9 @@ std::optional<FileString> string_from_file(const FileRoom& room) {
   if (!index) return std::nullopt;
   const chrono::Series& series = all[*index];
   if (series.shots.empty()) {
-    show_file_notice(" Series " + std::to_string(*index + 1) + " of " + *name + " holds no shots. ");
+    show_file_notice(with_name(*name, [&](const std::string& shown) {
+      return " Series " + std::to_string(*index + 1) + " of " + shown + " holds no shots. ";
+    }));
     return std::nullopt;
   }
   const std::size_t kept = std::min(series.shots.size(), std::size_t(room.entries));

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "chronograph/chronograph_fixtures.h"
+#include "forms/name_window.h"
 #include "screens/stats/stats_runs.h"
 #include "support/command_run.h"
 #include "support/screen_test.h"
@@ -167,6 +168,29 @@ TEST_F(ChronographFileTest, AFileNotReadLeavesTheGridAsItWas) {
   expect_same_cells(escaped, run(before));
   EXPECT_EQ(notice_of(escaped), "");
   expect_same_cells(run(before + "{F4}{Enter}"), run(before));  // no name: nothing read
+}
+
+// A name longer than the window, as real exports and cards have them: the window scrolls over
+// it, the file is read, and the name is offered again whole. One the system cannot take is
+// refused a character at a time with the tone.
+TEST_F(ChronographFileTest, ALongNameIsReadWhole) {
+  const std::string folder = "2024 season/308 Win 175gr SMK ladder";
+  const std::string name = folder + "/SR0089 Report 2024-05-02 44.0gr Varget.csv";
+  std::filesystem::create_directories(travo_.dir() / folder);
+  travo_.write_file(name, test::kRadarCard);
+  const RunResult typing = run(kOpenFunctions + "{F4}" + name);
+  EXPECT_EQ(typing.dump.text(12, 4, 74),
+            "║ Chronograph file:◄" + name.substr(name.size() - 51) + "  ║");
+  const RunResult read = run(kOpenFunctions + "{F4}" + name + "{Enter}");
+  expect_same_cells(read, run(kOpenFunctions + typed({"2780", "2784", "4399", "2011", "2776"})));
+  expect_same_cells(run(kOpenFunctions + "{F4}" + name + "{Enter}{F10}Y{F4}{Enter}"), read);
+  EXPECT_EQ(run(kOpenFunctions + "{F4}" + name + "{Enter}{F4}{Home}").dump.text(12, 23, 54),
+            " " + name.substr(0, 52) + "►");
+
+  const std::string too_long(longest_path_name() + 1, 'a');
+  const RunResult refused = run(kOpenFunctions + "{F4}" + too_long);
+  EXPECT_EQ(test::tone_frequencies(refused.tones), std::vector<int>{440});
+  EXPECT_EQ(refused.dump.text(12, 4, 74), "║ Chronograph file:◄" + repeat("a", 51) + "  ║");
 }
 
 // The velocities in the screen's unit system: metres a second become feet a second in the U.S.
