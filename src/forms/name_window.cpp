@@ -47,12 +47,14 @@ std::pair<std::string, KeyCode> edit_in_window(const NameWindow& w, int window_c
 }
 
 // A name longer than its window: the window shows the part around the cursor, which may stand
-// one place past the last character to add more. Typing overwrites, or inserts after Ins.
+// one place past the last character to add more. Typing overwrites, or inserts after Ins. The
+// name offered stands highlighted, the cursor after it: the first character typed replaces it
+// whole, an editing key keeps it to be edited.
 class PathField {
  public:
   PathField(std::string text, int row, int col, int width)
       : text_(std::move(text)), original_(text_), row_(row), col_(col), width_(width),
-        cursor_(text_.size()) {}
+        cursor_(text_.size()), offered_(!text_.empty()) {}
 
   // Edits until Enter or Esc, which it returns.
   KeyCode edit() {
@@ -75,7 +77,18 @@ class PathField {
  private:
   // One key; false for a key refused or without meaning here.
   bool take(KeyCode key) {
-    if (key >= 32 && key <= 255) return type(static_cast<char>(key));
+    if (key >= 32 && key <= 255) {
+      if (offered_) replace_offer();
+      return type(static_cast<char>(key));
+    }
+    // An editing key keeps the name offered, to be edited.
+    if (!edit_key(key)) return false;
+    offered_ = false;
+    return true;
+  }
+
+  // An editing key; false for one without meaning here.
+  bool edit_key(KeyCode key) {
     switch (key) {
       case key::kBackspace:
         if (cursor_ > 0) text_.erase(--cursor_, 1);
@@ -107,6 +120,13 @@ class PathField {
     }
   }
 
+  void replace_offer() {
+    text_.clear();
+    cursor_ = 0;
+    first_ = 0;
+    offered_ = false;
+  }
+
   // The character at the cursor; refused when the name would grow past what the system takes.
   bool type(char ch) {
     std::string typed = text_;
@@ -127,6 +147,10 @@ class PathField {
     first_ = std::clamp(first_, cursor_ >= width ? cursor_ - width + 1 : 0, cursor_);
     print_at(padded(std::string_view(text_).substr(std::min(first_, text_.size())), width_), row_, col_,
              settings().screen);
+    if (offered_) {
+      const int shown = static_cast<int>(std::min(text_.size() - first_, width));
+      paint_area(row_, col_, row_, col_ + shown - 1, settings().menu_highlight);
+    }
     const int box = settings().message_box;
     print_at(std::string(1, first_ > 0 ? kMoreLeft : ' '), row_, col_ - 1, box);
     print_at(std::string(1, first_ + width < text_.size() ? kMoreRight : ' '), row_, col_ + width_, box);
@@ -140,6 +164,7 @@ class PathField {
   int width_;
   std::size_t cursor_;
   std::size_t first_ = 0;  // the first character the window shows
+  bool offered_;           // the name offered stands, not yet typed over or kept
   bool insert_ = false;
 };
 

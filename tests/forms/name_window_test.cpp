@@ -14,6 +14,7 @@
 #include "support/travo_process.h"
 #include "toolkit/context.h"
 #include "toolkit/screen.h"
+#include "toolkit/settings.h"
 
 namespace travo {
 namespace {
@@ -63,6 +64,41 @@ TEST(NameWindow, APathFieldEditsItsName) {
   for (const auto& [keys, name] : cases) {
     SCOPED_TRACE(keys);
     EXPECT_EQ(name_after(keys, path_window()), name);
+  }
+}
+
+// The name offered again is overtyped: the first character typed replaces it whole, while an
+// editing key keeps it to be edited (the cursor stands after it). It shows highlighted until then.
+TEST(NameWindow, TheNameOfferedIsOvertyped) {
+  const std::vector<std::tuple<std::string, std::optional<std::string>>> cases = {
+      {"{Enter}", "svde.csv"},
+      {"svi.csv{Enter}", "svi.csv"},
+      {"s{Enter}", "s"},
+      {"{Esc}", std::nullopt},
+      {"{Bksp}{Bksp}{Bksp}txt{Enter}", "svde.txt"},
+      {"{Left}{Left}{Left}{Left}{Left}{Del}{Enter}", "svd.csv"},
+      {"{Home}x{Enter}", "xvde.csv"},
+      {"{Home}{Ins}x{Enter}", "xsvde.csv"},
+      {"{End}.bak{Enter}", "svde.csv.bak"},
+      {"{Right}1{Enter}", "svde.csv1"},
+      {"{Ins}1{Enter}", "svde.csv1"},
+      {"{Tab}svi.csv{Enter}", "svi.csv"},  // a key without meaning leaves the offer standing
+      {"{Alt+C}svi.csv{Enter}", "svi.csv"},
+      {"svi.csv{Alt+R}{Enter}", "svde.csv"},
+      {"{Home}x{Bksp}{Alt+R}{Enter}", "svde.csv"},
+  };
+  for (const auto& [keys, name] : cases) {
+    SCOPED_TRACE(keys);
+    EXPECT_EQ(name_after(keys, path_window("svde.csv")), name);
+  }
+  EXPECT_EQ(window_row_after("", path_window("svde.csv")), " svde.csv" + std::string(kWidth - 8 + 1, ' '));
+  EXPECT_EQ(cursor_col(), kWindowCol + 8);
+  EXPECT_EQ(screen_attr(12, kWindowCol), settings().menu_highlight);
+  EXPECT_EQ(screen_attr(12, kWindowCol + 7), settings().menu_highlight);
+  EXPECT_EQ(screen_attr(12, kWindowCol + 8), settings().screen);
+  for (const std::string keys : {"{End}", "s"}) {
+    window_row_after(keys, path_window("svde.csv"));
+    EXPECT_EQ(screen_attr(12, kWindowCol), settings().screen);
   }
 }
 

@@ -193,6 +193,24 @@ TEST_F(ChronographFileTest, ALongNameIsReadWhole) {
   EXPECT_EQ(refused.dump.text(12, 4, 74), "║ Chronograph file:◄" + repeat("a", 51) + "  ║");
 }
 
+// The name read last is offered again, highlighted: a new name typed replaces it whole (not
+// "svi.csvv"), an editing key keeps it to be edited.
+TEST_F(ChronographFileTest, TheNameOfferedAgainIsOvertyped) {
+  travo_.write_file("svde.csv", test::kRadarCard);
+  travo_.write_file("svi.csv", test::kRadarApp);
+  travo_.write_file("svi.csv.csv", "2800\n2810\n2790\n");
+  const std::string first = kOpenFunctions + "{F4}svde.csv{Enter}{F10}Y";
+  const RunResult offered = run(first + "{F4}");
+  EXPECT_EQ(offered.dump.text(12, 4, 74), "║ Chronograph file: svde.csv" + std::string(45, ' ') + "║");
+  EXPECT_EQ(offered.dump.attr(12, 24), kMenuHighlight);
+  EXPECT_EQ(offered.dump.cursor_col, 32);
+  const RunResult app = run(kOpenFunctions + typed({"2779.856", "2785.105", "2776.247"}));
+  expect_same_cells(run(first + "{F4}svi.csv{Enter}"), app);
+  expect_same_cells(run(kOpenFunctions + "{F4}svi.csv{Enter}{F10}Y{F4}{End}.csv{Enter}"),
+                    run(kOpenFunctions + typed({"2800", "2810", "2790"})));
+  EXPECT_EQ(run(first + "{F4}{Home}").dump.attr(12, 24), stats_test::kScreen);
+}
+
 // The velocities in the screen's unit system: metres a second become feet a second in the U.S.
 // and miXed systems, and stay as they are in metric.
 TEST_F(ChronographFileTest, VelocitiesInTheUnitSystemOfTheScreen) {
