@@ -42,15 +42,26 @@ std::string window_of(const RunResult& r, int k) {
   return r.dump.text((k - 1) % 20 + 3, (k - 1) / 20 * 19 + 10, 10);
 }
 
+// The row of a notice box's top edge in the frame (row 10, or higher for a long notice), or 0.
+int notice_top(const test::Frame& frame) {
+  for (int row = 10; row >= 1; --row)
+    if (frame.dump.text(row, 13, 1) == "╔") return row;
+  return 0;
+}
+
 // The text of the last notice box a frame showed, its rows joined.
 std::string notice_of(const RunResult& r) {
   std::string notice;
   for (const test::Frame& frame : r.frames) {
-    if (frame.dump.text(10, 13, 1) != "╔") continue;
+    const int top = notice_top(frame);
+    if (top == 0) continue;
     std::string text;
-    for (int row = 11; frame.dump.text(row, 13, 1) == "║"; ++row) text += test::trim_blanks(frame.dump.text(row, 15, 50)) + " ";
+    for (int row = top + 1; frame.dump.text(row, 13, 1) == "║"; ++row)
+      text += test::trim_blanks(frame.dump.text(row, 15, 50)) + " ";
     notice = test::trim_blanks(text);
   }
+  // Blanks run together where a sentence ended inside a row.
+  for (auto at = notice.find("  "); at != std::string::npos; at = notice.find("  ")) notice.erase(at, 1);
   return notice;
 }
 
@@ -209,6 +220,32 @@ TEST_F(ChronographFileTest, TheNameOfferedAgainIsOvertyped) {
   expect_same_cells(run(kOpenFunctions + "{F4}svi.csv{Enter}{F10}Y{F4}{End}.csv{Enter}"),
                     run(kOpenFunctions + typed({"2800", "2810", "2790"})));
   EXPECT_EQ(run(first + "{F4}{Home}").dump.attr(12, 24), stats_test::kScreen);
+}
+
+// A directory (a card): every file that reads gives its series, and the notice names the files
+// passed over and why.
+TEST_F(ChronographFileTest, ADirectoryReadsEveryFileThatReads) {
+  std::filesystem::create_directories(travo_.dir() / "card3" / "SR0089");
+  travo_.write_file("card3/SR0089/SR0089 Report.csv", test::kRadarCard);
+  travo_.write_file("card3/empty.csv", "");
+  const RunResult one = run(kOpenFunctions + "{F4}card3{Enter}");
+  expect_same_cells(one, run(kOpenFunctions + typed({"2780", "2784", "4399", "2011", "2776"})));
+  EXPECT_EQ(notice_of(one),
+            "1 file passed over: empty.csv (the file is empty). Entries 3 and 4 lie more than 10% from the median: a "
+            "misread?");
+  // Several files passed over: three by name, the rest counted; the series of two files listed.
+  travo_.write_file("card3/LOG.CSV", test::kBarrelLog);
+  for (const std::string name : {"a.bin", "b.bin", "c.bin"}) travo_.write_file("card3/" + name, std::string("\x7F" "ELF\x02\x01\x01\0\0\0", 10));
+  const RunResult several = run(kOpenFunctions + "{F4}card3{Enter}{End}{Enter}");
+  expect_same_cells(several, run(kOpenFunctions + typed({"2780", "2784", "4399", "2011", "2776"})));
+  EXPECT_EQ(notice_of(several),
+            "4 files passed over: a.bin, b.bin and c.bin (binary data, not a chronograph file); empty.csv (the file is "
+            "empty). Entries 3 and 4 lie more than 10% from the median: a misread?");
+  for (const std::string name : {"d.bin", "e.bin"}) travo_.write_file("card3/" + name, std::string("\x7F" "ELF\x02\x01\x01\0\0\0", 10));
+  EXPECT_EQ(notice_of(run(kOpenFunctions + "{F4}card3{Enter}{End}{Enter}")),
+            "6 files passed over: a.bin, b.bin, c.bin and 2 others (binary data, not a chronograph file); empty.csv "
+            "(the file is empty). Entries 3 and 4 lie more than 10% from the median: a misread?");
+  expect_same_cells(run(kOpenFunctions + "{F4}card3{Enter}{Enter}"), run(kOpenFunctions + typed({"2725", "2769", "2808"})));
 }
 
 // The velocities in the screen's unit system: metres a second become feet a second in the U.S.
