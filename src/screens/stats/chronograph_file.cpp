@@ -13,6 +13,7 @@
 #include "forms/name_window.h"
 #include "numbers/units.h"
 #include "screens/screens_state.h"
+#include "screens/stats/file_notice.h"
 #include "toolkit/keyboard.h"
 #include "toolkit/screen.h"
 #include "toolkit/settings.h"
@@ -23,12 +24,10 @@ namespace {
 namespace chrono = chronograph;
 
 constexpr int kNoticeRow = 10;
-constexpr int kNoticeWidth = 50;
+constexpr int kNoticeWidth = kFileNoticeWidth;
 constexpr int kNoticeTicks = 60;
 constexpr int kTicksPerExtraLine = 20;  // past its first three
 constexpr int kLastNoticeRow = 23;      // the notice's bottom edge at the lowest
-constexpr std::size_t kNamedFiles = 3;    // of those passed over in a directory for one reason
-constexpr std::size_t kNamedReasons = 3;  // why files were passed over
 constexpr int kLabelWidth = 28;
 constexpr int kNameLines = 4;  // at most, of a notice that names the file
 
@@ -40,13 +39,6 @@ std::string cp437(const std::string& utf8) { return codepage::utf8_to_cp437(utf8
 // A notice that names the file, a long name shortened in its middle to a few lines of the box.
 std::string with_name(const std::string& name, const std::function<std::string(const std::string&)>& text_with) {
   return message_with_path(text_with, name, kNoticeWidth, kNameLines);
-}
-
-// The reader's reason without its advice to the command line.
-std::string screen_reason(std::string reason) {
-  for (const std::string_view advice : {"; give --column", ", or --column N"})
-    if (const auto at = reason.find(advice); at != std::string::npos) reason.erase(at, advice.size());
-  return reason;
 }
 
 std::string right_aligned(const std::string& text, std::size_t width) {
@@ -77,77 +69,18 @@ std::optional<std::size_t> chosen_series(const std::vector<chrono::Series>& all)
   return choose_from_list(list);
 }
 
-std::string listed(const std::vector<std::string>& items) {
-  std::string text;
-  for (std::size_t i = 0; i < items.size(); ++i) text += (i == 0 ? "" : i + 1 == items.size() ? " and " : ", ") + items[i];
-  return text;
-}
-
-std::string listed(const std::vector<int>& numbers) {
-  std::vector<std::string> texts;
-  for (const int number : numbers) texts.push_back(std::to_string(number));
-  return listed(texts);
-}
-
-std::string counted(std::size_t n, const std::string& one, const std::string& more) {
-  return std::to_string(n) + " " + (n == 1 ? one : more);
-}
-
-// A file passed over in a directory, by its name within the directory.
-std::string passed_over_name(const std::string& file, const std::filesystem::path& directory) {
-  const std::filesystem::path path(file);
-  std::string name = path.lexically_relative(directory).string();
-  if (name.empty() || name.starts_with("..")) name = path.filename().string();
-  return message_with_path([](const std::string& shown) { return shown; }, cp437(name), kNoticeWidth - 4, 1);
-}
-
-// The files of a directory that were passed over, by why: a few by name, the rest counted.
-std::string passed_over(const std::vector<chrono::Skipped>& skipped, const std::filesystem::path& directory) {
-  if (skipped.empty()) return {};
-  std::vector<std::string> reasons;
-  std::vector<std::vector<std::string>> names;  // by reason
-  for (const chrono::Skipped& file : skipped) {
-    const std::string why = cp437(screen_reason(file.why));
-    const auto reason = std::size_t(std::find(reasons.begin(), reasons.end(), why) - reasons.begin());
-    if (reason == reasons.size()) {
-      reasons.push_back(why);
-      names.emplace_back();
-    }
-    names[reason].push_back(passed_over_name(file.file, directory));
-  }
-  std::vector<std::string> groups;
-  std::size_t others = 0;
-  for (std::size_t i = 0; i < reasons.size(); ++i) {
-    if (i >= kNamedReasons) {
-      others += names[i].size();
-      continue;
-    }
-    std::vector<std::string> named(names[i].begin(), names[i].begin() + std::ptrdiff_t(std::min(names[i].size(), kNamedFiles)));
-    if (names[i].size() > kNamedFiles) named.push_back(counted(names[i].size() - kNamedFiles, "other", "others"));
-    groups.push_back(listed(named) + " (" + reasons[i] + ")");
-  }
-  std::string text = " " + counted(skipped.size(), "file", "files") + " passed over: ";
-  for (std::size_t i = 0; i < groups.size(); ++i) text += (i == 0 ? "" : "; ") + groups[i];
-  if (others > 0) text += "; " + counted(others, "other", "others");
-  return text + ". ";
-}
-
-// What the notice after the fill says: the files of a directory passed over, the shots left out
-// for want of room, and the entries whose readings look like misreads (kept all the same).
+// What the notice after the fill says: the files of a directory passed over, the shots of the
+// file left out and those left out for want of room, and the entries whose readings look like
+// misreads (kept all the same).
 std::string fill_notice(const chrono::Reading& reading, const std::filesystem::path& source,
                         const chrono::Series& series, std::size_t kept, const FileRoom& room) {
-  std::string notice = passed_over(reading.skipped, source);
+  std::string notice = passed_over_text(reading.skipped, source) + left_out_text(series.left_out);
   if (series.shots.size() > kept) {
     const std::size_t left = series.shots.size() - kept;
-    notice += " " + counted(left, "shot", "shots") + " left out: " + room.limit + ". ";
+    notice += " " + std::to_string(left) + (left == 1 ? " shot" : " shots") + " left out: " + room.limit + ". ";
   }
-  std::vector<int> suspect;
-  for (std::size_t i = 0; i < kept; ++i)
-    if (series.shots[i].suspect) suspect.push_back(static_cast<int>(i + 1));
-  if (!suspect.empty())
-    notice += std::string(" Entr") + (suspect.size() == 1 ? "y " : "ies ") + listed(suspect) +
-              (suspect.size() == 1 ? " lies" : " lie") + " more than 10% from the median: a misread? ";
-  return notice;
+  const std::vector<chrono::Shot> in_grid(series.shots.begin(), series.shots.begin() + std::ptrdiff_t(kept));
+  return notice + suspects_text(in_grid);
 }
 
 }  // namespace
@@ -175,7 +108,7 @@ std::optional<FileString> string_from_file(const FileRoom& room) {
   const std::filesystem::path source = codepage::cp437_to_utf8(*name);
   chrono::ReadResult read = chrono::read_chronograph_path(source, {.preferred_unit = unit});
   if (!read.ok()) {
-    const std::string reason = cp437(screen_reason(read.error().reason));
+    const std::string reason = screen_reason(read.error().reason);
     show_file_notice(with_name(*name, [&](const std::string& shown) { return " " + shown + ": " + reason + ". "; }));
     return std::nullopt;
   }

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "chronograph/chronograph_fixtures.h"
@@ -22,6 +23,12 @@ using stats_test::kOpenFunctions;
 using test::repeat;
 using test::RunResult;
 using test::TravoProcess;
+
+// What the notice says of the radar's card: its shot 4 has no reading, so its shots 3 and 5 are
+// entries 3 and 4 of the grid.
+const std::string kCardNotice =
+    "1 shot of the file left out: shot 4 (no reading). Shots 3 and 5 of the file (entries 3 and 4) lie more than 10% "
+    "from the median: a misread?";
 
 constexpr int kMenu = 0x70;
 constexpr int kMenuHighlight = 0x1F;
@@ -87,7 +94,7 @@ TEST_F(ChronographFileTest, OneSeriesFillsTheGridAndF5ProcessesIt) {
   expect_same_cells(filled, run(kOpenFunctions + typed(velocities)));
   EXPECT_EQ(filled.dump.cursor_row, 7);
   EXPECT_EQ(filled.dump.cursor_col, 10);
-  EXPECT_EQ(notice_of(filled), "Entries 3 and 4 lie more than 10% from the median: a misread?");
+  EXPECT_EQ(notice_of(filled), kCardNotice);
   EXPECT_EQ(run(kOpenFunctions + "{F4}card.csv{Enter}{F5}").dump.raw, run(kOpenFunctions + typed(velocities) + "{F5}").dump.raw);
   // The window that asked for the name, in the message box colour with the name in the Screen colour.
   const RunResult asking = run(kOpenFunctions + "{F4}card.csv");
@@ -230,9 +237,7 @@ TEST_F(ChronographFileTest, ADirectoryReadsEveryFileThatReads) {
   travo_.write_file("card3/empty.csv", "");
   const RunResult one = run(kOpenFunctions + "{F4}card3{Enter}");
   expect_same_cells(one, run(kOpenFunctions + typed({"2780", "2784", "4399", "2011", "2776"})));
-  EXPECT_EQ(notice_of(one),
-            "1 file passed over: empty.csv (the file is empty). Entries 3 and 4 lie more than 10% from the median: a "
-            "misread?");
+  EXPECT_EQ(notice_of(one), "1 file passed over: empty.csv (the file is empty). " + kCardNotice);
   // Several files passed over: three by name, the rest counted; the series of two files listed.
   travo_.write_file("card3/LOG.CSV", test::kBarrelLog);
   for (const std::string name : {"a.bin", "b.bin", "c.bin"}) travo_.write_file("card3/" + name, std::string("\x7F" "ELF\x02\x01\x01\0\0\0", 10));
@@ -240,12 +245,45 @@ TEST_F(ChronographFileTest, ADirectoryReadsEveryFileThatReads) {
   expect_same_cells(several, run(kOpenFunctions + typed({"2780", "2784", "4399", "2011", "2776"})));
   EXPECT_EQ(notice_of(several),
             "4 files passed over: a.bin, b.bin and c.bin (binary data, not a chronograph file); empty.csv (the file is "
-            "empty). Entries 3 and 4 lie more than 10% from the median: a misread?");
+            "empty). " + kCardNotice);
   for (const std::string name : {"d.bin", "e.bin"}) travo_.write_file("card3/" + name, std::string("\x7F" "ELF\x02\x01\x01\0\0\0", 10));
   EXPECT_EQ(notice_of(run(kOpenFunctions + "{F4}card3{Enter}{End}{Enter}")),
             "6 files passed over: a.bin, b.bin, c.bin and 2 others (binary data, not a chronograph file); empty.csv "
-            "(the file is empty). Entries 3 and 4 lie more than 10% from the median: a misread?");
+            "(the file is empty). " + kCardNotice);
   expect_same_cells(run(kOpenFunctions + "{F4}card3{Enter}{Enter}"), run(kOpenFunctions + typed({"2725", "2769", "2808"})));
+}
+
+// A radar report of the velocities, shots numbered from 1; 0 is a shot the radar did not read.
+std::string radar_report(const std::vector<int>& velocities) {
+  std::string report = "Device ID;LBR-0042;;\r\nSeries No;0012;;\r\nUnits velocity;fps;;\r\nShot ID;V0;V10;Date;Time\r\n";
+  for (std::size_t i = 0; i < velocities.size(); ++i)
+    report += std::to_string(1001 + i).substr(1) + ";" + std::to_string(velocities[i]) + ";0;05-02-2024;09:01:10\r\n";
+  return report;
+}
+
+// The shots the reader left out are said with how many and why, beside the suspect readings,
+// which are named by the file's shot numbers where those are not the entries'.
+TEST_F(ChronographFileTest, TheNoticeSaysWhichShotsOfTheFileWereLeftOut) {
+  travo_.write_file("doppler.csv", test::kDopplerEnglish);
+  travo_.write_file("target.csv", test::kTargetArchive);
+  travo_.write_file("plain.txt", "2800\n2810\n4000\n2790\n");
+  travo_.write_file("misses.csv", radar_report({2800, 0, 0, 0, 0, 0, 0, 0, 2810, 0, 0, 0, 2790, 3300}));
+  const std::vector<std::tuple<std::string, std::vector<std::string>, std::string>> cases = {
+      {"card.csv{Enter}", {"2780", "2784", "4399", "2011", "2776"}, kCardNotice},
+      {"doppler.csv{Enter}", {"2808.2", "2790.1", "2784.6"}, "1 shot of the file left out: shot 3 (no reading)."},
+      {"target.csv{Enter}{Enter}", {"2750", "2753", "1941"},
+       "2 shots of the file left out: shots 1 and 2 (sighter). Entry 3 lies more than 10% from the median: a misread?"},
+      {"plain.txt{Enter}", {"2800", "2810", "4000", "2790"}, "Entry 3 lies more than 10% from the median: a misread?"},
+      {"misses.csv{Enter}", {"2800", "2810", "2790", "3300"},
+       "10 shots of the file left out: shots 2, 3, 4, 5, 6, 7 and 4 others (no reading). Shot 14 of the file (entry 4) "
+       "lies more than 10% from the median: a misread?"},
+  };
+  for (const auto& [keys, velocities, notice] : cases) {
+    SCOPED_TRACE(keys);
+    const RunResult r = run(kOpenFunctions + "{F4}" + keys);
+    expect_same_cells(r, run(kOpenFunctions + typed(velocities)));
+    EXPECT_EQ(notice_of(r), notice);
+  }
 }
 
 // The velocities in the screen's unit system: metres a second become feet a second in the U.S.
