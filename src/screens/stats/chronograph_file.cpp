@@ -1,6 +1,7 @@
 #include "screens/stats/chronograph_file.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <functional>
 
@@ -10,6 +11,7 @@
 #include "codepage/cp437.h"
 #include "codepage/text.h"
 #include "forms/list_window.h"
+#include "forms/number_window.h"
 #include "forms/name_window.h"
 #include "numbers/units.h"
 #include "screens/screens_state.h"
@@ -83,7 +85,29 @@ std::string fill_notice(const chrono::Reading& reading, const std::filesystem::p
   return notice + suspects_text(in_grid);
 }
 
+// The largest whole number an entry window holds: as many nines as it takes characters.
+double largest_in_window() {
+  double largest = 0;
+  for (int i = 0; i < kNumberWindowWidth - 1; ++i) largest = largest * 10 + 9;
+  return largest;
+}
+
 }  // namespace
+
+chrono::Series held_by_windows(chrono::Series series) {
+  std::vector<chrono::Shot> held;
+  for (const chrono::Shot& shot : series.shots) {
+    if (!std::isfinite(shot.velocity) || shot.velocity < 0) {
+      series.left_out.push_back({shot.number, "not a velocity"});
+    } else if (std::round(shot.velocity) > largest_in_window()) {
+      series.left_out.push_back({shot.number, "more digits than an entry window holds"});
+    } else {
+      held.push_back(shot);
+    }
+  }
+  series.shots = std::move(held);
+  return series;
+}
 
 void show_file_notice(const std::string& text) {
   const platform::Cursor cursor = screen_buffer().cursor;
@@ -116,10 +140,10 @@ std::optional<FileString> string_from_file(const FileRoom& room) {
   for (chrono::Series& series : all) series = calculations::series_in(std::move(series), unit);
   const auto index = chosen_series(all);
   if (!index) return std::nullopt;
-  const chrono::Series& series = all[*index];
+  const chrono::Series series = held_by_windows(all[*index]);
   if (series.shots.empty()) {
     show_file_notice(with_name(*name, [&](const std::string& shown) {
-      return " Series " + std::to_string(*index + 1) + " of " + shown + " holds no shots. ";
+      return " Series " + std::to_string(*index + 1) + " of " + shown + " holds no shots. " + left_out_text(series.left_out);
     }));
     return std::nullopt;
   }

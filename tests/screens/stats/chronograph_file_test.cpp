@@ -3,13 +3,17 @@
 // when the file is not read.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "chronograph/chronograph_fixtures.h"
+#include "calculations/stats/chronograph_strings.h"
 #include "forms/name_window.h"
+#include "screens/stats/chronograph_file.h"
+#include "screens/stats/file_notice.h"
 #include "screens/stats/stats_runs.h"
 #include "support/command_run.h"
 #include "support/screen_test.h"
@@ -284,6 +288,35 @@ TEST_F(ChronographFileTest, TheNoticeSaysWhichShotsOfTheFileWereLeftOut) {
     expect_same_cells(r, run(kOpenFunctions + typed(velocities)));
     EXPECT_EQ(notice_of(r), notice);
   }
+}
+
+// A value the window cannot hold: a long decimal is rounded to what the window holds, a whole
+// part of more digits than it takes is left out and said, never cut.
+TEST_F(ChronographFileTest, AValueTooLongForTheWindowIsRoundedOrLeftOut) {
+  travo_.write_file("long.txt", "123456789012\n2800.123456789\n2810\n2790.55555555\n999999999.7\n");
+  const RunResult r = run(kOpenFunctions + "{F4}long.txt{Enter}");
+  expect_same_cells(r, run(kOpenFunctions + typed({"2800.1235", "2810", "2790.5556"})));
+  // The reason is the window's, or the reader's where it refuses such a velocity first.
+  EXPECT_TRUE(notice_of(r).starts_with("2 shots of the file left out: shots 1 and 5 (")) << notice_of(r);
+
+  const auto shots_of = [](const std::vector<double>& velocities) {
+    chronograph::Series series;
+    for (std::size_t i = 0; i < velocities.size(); ++i) series.shots.push_back({int(i + 1), velocities[i], false});
+    return series;
+  };
+  const chronograph::Series held = held_by_windows(
+      shots_of({123456789012.0, 999999999.4, 999999999.6, 12345678.96, 2800.123456789, -5, std::nan(""), 1e39}));
+  std::vector<std::string> texts;
+  for (const chronograph::Shot& shot : held.shots) texts.push_back(calculations::window_text(shot.velocity));
+  EXPECT_EQ(texts, (std::vector<std::string>{"999999999", "12345679", "2800.1235"}));
+  std::vector<std::pair<int, std::string>> left_out;
+  for (const chronograph::LeftOut& shot : held.left_out) left_out.emplace_back(shot.number, shot.why);
+  const std::string too_long = "more digits than an entry window holds";
+  EXPECT_EQ(left_out, (std::vector<std::pair<int, std::string>>{
+                          {1, too_long}, {3, too_long}, {6, "not a velocity"}, {7, "not a velocity"}, {8, too_long}}));
+  EXPECT_EQ(left_out_text(held.left_out),
+            " 5 shots of the file left out: shots 1, 3 and 8 (more digits than an entry window holds); shots 6 and 7 (not "
+            "a velocity). ");
 }
 
 // The velocities in the screen's unit system: metres a second become feet a second in the U.S.
