@@ -30,7 +30,7 @@ constexpr int kNoticeWidth = kFileNoticeWidth;
 constexpr int kNoticeTicks = 60;
 constexpr int kTicksPerExtraLine = 20;  // past its first three
 constexpr int kLastNoticeRow = 23;      // the notice's bottom edge at the lowest
-constexpr int kLabelWidth = 28;
+constexpr std::size_t kLabelWidth = 36;
 constexpr int kNameLines = 4;  // at most, of a notice that names the file
 
 // The name typed last, offered again: a second string often comes from the same file.
@@ -52,22 +52,46 @@ std::string left_aligned(std::string text, std::size_t width) {
   return text;
 }
 
-// A row of the list: the series' number, its label, its shots and its mean.
-std::string series_row(std::size_t index, const chrono::Series& series, const std::string& unit) {
+// The text cut to the width at a word, "..." saying that more follows.
+std::string cut_at_word(const std::string& text, std::size_t width) {
+  if (text.size() <= width) return text;
+  const std::string_view ellipsis = "...";
+  const std::size_t room = width - ellipsis.size();
+  std::size_t cut = text.rfind(' ', room);
+  if (cut == std::string::npos || cut == 0) cut = room;
+  std::string kept = text.substr(0, cut);
+  while (!kept.empty() && std::string_view(" ,;:-").find(kept.back()) != std::string_view::npos) kept.pop_back();
+  return kept + std::string(ellipsis);
+}
+
+// The series' label in the list: the device's, and for a series of a directory the file it came
+// from, by its name within the directory.
+std::string list_label(const chrono::Series& series, const std::filesystem::path& source) {
+  const std::string label = calculations::series_label(series);
+  if (series.file.empty() || std::filesystem::path(series.file) == source) return cp437(label);
+  const std::string file = std::filesystem::path(series.file).lexically_relative(source).string();
+  return cp437(series.label.empty() ? file : label + " (" + file + ")");
+}
+
+// A row of the list: the series' number, as much of its label as fits, its shots and its mean.
+std::string series_row(std::size_t index, const chrono::Series& series, const std::filesystem::path& source,
+                       const std::string& unit) {
   const calculations::SeriesSummary s = calculations::summarise(series);
-  return " " + right_aligned(std::to_string(index), 3) + "  " + left_aligned(cp437(s.label), kLabelWidth) + "  " +
+  return " " + right_aligned(std::to_string(index), 3) + "  " +
+         left_aligned(cut_at_word(list_label(series, source), kLabelWidth), kLabelWidth) + "  " +
          right_aligned(std::to_string(s.entries), 3) + (s.entries == 1 ? " shot   " : " shots  ") + "mean " +
          right_aligned(s.mean, 9) + " " + unit;
 }
 
-// The series the user chooses, the only one without asking; none after Esc.
-std::optional<std::size_t> chosen_series(const std::vector<chrono::Series>& all) {
+// The series the user chooses, the only one without asking; none after Esc. The list covers the
+// grid's lines whole, from the first column's labels to the last column's windows.
+std::optional<std::size_t> chosen_series(const std::vector<chrono::Series>& all, const std::filesystem::path& source) {
   if (all.size() == 1) return 0;
   const std::string unit = trim_text(unit_of(Quantity::Velocity, settings().unit_system()).label);
   ListWindow list{.title = " Choose a series ", .keys = " Enter = Read   Esc = Cancel "};
-  for (std::size_t i = 0; i < all.size(); ++i) list.rows.push_back(series_row(i + 1, all[i], unit));
-  list.left = 6;
-  list.width = 66;
+  for (std::size_t i = 0; i < all.size(); ++i) list.rows.push_back(series_row(i + 1, all[i], source, unit));
+  list.left = 3;
+  list.width = 74;
   return choose_from_list(list);
 }
 
@@ -138,7 +162,7 @@ std::optional<FileString> string_from_file(const FileRoom& room) {
   }
   std::vector<chrono::Series>& all = read.reading().series;
   for (chrono::Series& series : all) series = calculations::series_in(std::move(series), unit);
-  const auto index = chosen_series(all);
+  const auto index = chosen_series(all, source);
   if (!index) return std::nullopt;
   const chrono::Series series = held_by_windows(all[*index]);
   if (series.shots.empty()) {

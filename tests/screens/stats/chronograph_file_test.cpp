@@ -112,15 +112,26 @@ TEST_F(ChronographFileTest, OneSeriesFillsTheGridAndF5ProcessesIt) {
   expect_same_cells(run(kOpenFunctions + typed({"1", "2", "3", "4", "5", "6", "7"}) + "{F4}card.csv{Enter}"), filled);
 }
 
+// A row of the series list: its number, its label, its shots and their mean.
+std::string list_row(int index, const std::string& label, int shots, const std::string& mean) {
+  const std::string number = std::to_string(index), count = std::to_string(shots);
+  return " " + std::string(3 - number.size(), ' ') + number + "  " + label + std::string(36 - test::utf8_length(label), ' ') +
+         "  " + std::string(3 - count.size(), ' ') + count + (shots == 1 ? " shot   " : " shots  ") + "mean " +
+         std::string(9 - mean.size(), ' ') + mean + " f/s ";
+}
+
+const std::string kListTop = "┌" + repeat("─", 27) + "┤ Choose a series ├" + repeat("─", 28) + "┐";
+const std::string kListKeys = "┤ Enter = Read   Esc = Cancel ├";
+
 // Several series: a list to choose one; Esc there leaves the grid as it was.
 TEST_F(ChronographFileTest, SeveralSeriesAreChosenFromAList) {
   const RunResult list = run(kOpenFunctions + "{F4}LOG.CSV{Enter}{Down}{Down}");
-  EXPECT_EQ(list.dump.text(3, 6, 68), "┌" + repeat("─", 23) + "┤ Choose a series ├" + repeat("─", 24) + "┐");
-  EXPECT_EQ(list.dump.text(4, 7, 66), "   1  1                               3 shots  mean  2767.333 f/s ");
-  EXPECT_EQ(list.dump.text(7, 7, 66), "   4  2                               2 shots  mean  2775.591 f/s ");
-  EXPECT_EQ(list.dump.text(8, 6, 68), "└" + repeat("─", 17) + "┤ Enter = Read   Esc = Cancel ├" + repeat("─", 18) + "┘");
-  EXPECT_EQ(list.dump.attr(6, 7), kMenuHighlight);
-  EXPECT_EQ(list.dump.attr(5, 7), kMenu);
+  EXPECT_EQ(list.dump.text(3, 3, 76), kListTop);
+  EXPECT_EQ(list.dump.text(4, 4, 74), list_row(1, "1", 3, "2767.333"));
+  EXPECT_EQ(list.dump.text(7, 4, 74), list_row(4, "2", 2, "2775.591"));
+  EXPECT_EQ(list.dump.text(8, 3, 76), "└" + repeat("─", 21) + kListKeys + repeat("─", 22) + "┘");
+  EXPECT_EQ(list.dump.attr(6, 4), kMenuHighlight);
+  EXPECT_EQ(list.dump.attr(5, 4), kMenu);
   EXPECT_FALSE(list.dump.cursor_on);
 
   expect_same_cells(run(kOpenFunctions + "{F4}LOG.CSV{Enter}{Down}{Down}{Enter}"),
@@ -132,6 +143,46 @@ TEST_F(ChronographFileTest, SeveralSeriesAreChosenFromAList) {
   expect_same_cells(left, run(before));
   // Editing goes on in the same window.
   EXPECT_EQ(window_of(run(before + "{F4}LOG.CSV{Enter}{Esc}{End}5"), 3), "285       ");
+}
+
+// The list over a full grid covers its lines whole: no label cut, nothing of the grid beside the
+// box.
+TEST_F(ChronographFileTest, TheListCoversTheGridsLinesWhole) {
+  std::string log;
+  for (int n = 1; n <= 18; ++n) {
+    const std::string series = std::to_string(n);
+    log += "Series, " + series + ", Shots:,3\r\nMin,2780, Max,2800\r\nAvg,2790 ,S-D,10.0\r\nES ,  20\r\n\r\nSeries,Shot,Speed\r\n";
+    for (int shot = 1; shot <= 3; ++shot)
+      log += " " + series + ", " + std::to_string(shot) + ", " + std::to_string(2770 + 10 * shot + n) + ", ft/s\r\n";
+    log += "----,----,----,----\r\n";
+  }
+  travo_.write_file("many.csv", log);
+  const RunResult r = run(kOpenFunctions + stats_test::counted_entries(80) + "{Up}{F4}many.csv{Enter}");
+  EXPECT_EQ(r.dump.row(3), "│░" + kListTop + "░│");
+  for (int i = 1; i <= 16; ++i)
+    EXPECT_EQ(r.dump.row(3 + i), "│░│" + list_row(i, std::to_string(i), 3, std::to_string(2790 + i)) + "│░│");
+  EXPECT_EQ(r.dump.row(20), "│░└" + repeat("─", 21) + kListKeys + repeat("─", 20) + "▼─┘░│");
+  EXPECT_EQ(r.dump.row(21), "│░░ 19■>░19        ░░░ 39■>░39        ░░░ 59■>░59        ░░░ 79■>░79        ░░░│");
+}
+
+// The labels: as much as fits, cut at a word; a series of a directory names its file.
+TEST_F(ChronographFileTest, ListLabelsAreCutAtAWord) {
+  const std::string header = ",time,id,tags,score,x (mm),y (mm),v (m/s),v (fps),yaw (deg), pitch (deg),quality\n";
+  const std::string shots = ",10:19:13 am,1,,X,-23,29,838.2,2750,0.3,0.2,,\n,10:20:40 am,2,,10,12,-8,839.0,2753,0.1,0.9,,\n";
+  travo_.write_file("target.csv", "Target Archived Data (generated Jan 19 2019)\n\n"
+                                  "Jan 19 2019,Shooter,6.5 Creedmoor Tikka T3x Tac A1,600y,\n\n" + header + shots +
+                                  "\nJan 19 2019,Shooter,6.5 Creedmoor Tikka T3x Tac A1,800y,\n\n" + header + shots);
+  const RunResult target = run(kOpenFunctions + "{F4}target.csv{Enter}");
+  EXPECT_EQ(target.dump.text(4, 4, 74), list_row(1, "Jan 19 2019, Shooter, 6.5...", 2, "2751.5"));
+  EXPECT_EQ(target.dump.text(5, 4, 74), list_row(2, "Jan 19 2019, Shooter, 6.5...", 2, "2751.5"));
+
+  std::filesystem::create_directories(travo_.dir() / "card" / "SR0089");
+  travo_.write_file("card/SR0089/SR0089 Report.csv", test::kRadarCard);
+  travo_.write_file("card/LOG.CSV", test::kBarrelLog);
+  const RunResult card = run(kOpenFunctions + "{F4}card{Enter}");
+  EXPECT_EQ(card.dump.text(4, 4, 74), list_row(1, "1 (LOG.CSV)", 3, "2767.333"));
+  EXPECT_EQ(card.dump.text(6, 4, 74), list_row(3, "1 (LOG.CSV)", 4, "3195.25"));
+  EXPECT_EQ(card.dump.text(8, 4, 74), list_row(5, "0089 (SR0089/SR0089 Report.csv)", 5, "2950"));
 }
 
 // More than the grid holds: the first 80, and a notice of how many were left out.
@@ -332,8 +383,13 @@ TEST_F(ChronographFileTest, VelocitiesInTheUnitSystemOfTheScreen) {
 // The help pages of both screens say what F4 does; the key line stays as it was.
 TEST_F(ChronographFileTest, TheHelpPagesTellOfF4) {
   const RunResult functions = run(kOpenFunctions + "{F1}");
-  EXPECT_EQ(functions.dump.text(13, 2, 78).substr(0, 77),
-            "   F4 reads the velocities of a chronograph file, or of a device's card, into");
+  const std::vector<std::string> paragraph = {
+      "   F4 reads the velocities of a chronograph file, or of each file of a card,",
+      " into the grid: type its name and, if it holds several strings, choose one.",
+      " Readings more than 10% from the median of their string are pointed out."};
+  for (std::size_t i = 0; i < paragraph.size(); ++i)
+    EXPECT_EQ(functions.dump.row(13 + int(i)), "║" + paragraph[i] + std::string(78 - paragraph[i].size(), ' ') + "║");
+  EXPECT_EQ(functions.dump.row(16), "╚" + repeat("═", 78) + "╝");
   EXPECT_EQ(functions.dump.row(25), " F1=Help  F3=Calc'r  F5=Process  F7=Ins Line  F8=Del Line  F9=Sv Scrn  F10=Redo ");
   const RunResult compare = run(kOpenCompareRawData + "{F1}");
   EXPECT_EQ(compare.dump.text(10, 2, 76), "   F4 reads a string from a chronograph file into the grid, as on Functions.");
