@@ -27,6 +27,7 @@ namespace chrono = chronograph;
 
 constexpr int kNoticeRow = 10;
 constexpr int kNoticeWidth = kFileNoticeWidth;
+constexpr int kWideNoticeWidth = 72;
 constexpr int kNoticeTicks = 60;
 constexpr int kTicksPerExtraLine = 20;  // past its first three
 constexpr int kLastNoticeRow = 23;      // the notice's bottom edge at the lowest
@@ -135,10 +136,14 @@ chrono::Series held_by_windows(chrono::Series series) {
 
 void show_file_notice(const std::string& text) {
   const platform::Cursor cursor = screen_buffer().cursor;
-  // A longer notice stands higher, to end above the key line, and a little longer.
-  const int lines = static_cast<int>(message_box_lines(text, kNoticeWidth).size());
+  // A longer notice stands higher, to end above the key line, and a little longer; one too long
+  // for the rows above that takes the screen's width.
+  const auto lines_at = [&](int width) { return static_cast<int>(message_box_lines(text, width).size()); };
+  const int most_lines = kLastNoticeRow - 2;
+  const int width = lines_at(kNoticeWidth) > most_lines ? kWideNoticeWidth : kNoticeWidth;
+  const int lines = lines_at(width);
   locate(std::max(std::min(kNoticeRow, kLastNoticeRow - lines - 1), 1));
-  message_box(text, kNoticeWidth, settings().message_box, settings().message_shadow);
+  message_box(text, width, settings().message_box, settings().message_shadow);
   pause_ticks(kNoticeTicks + kTicksPerExtraLine * std::max(lines - 3, 0));
   message_box("", 0, 0, 0);
   screen_buffer().cursor = cursor;
