@@ -14,8 +14,8 @@ namespace {
 
 using ballistics::DragKnot;
 
-// The fields of a line: split at commas, else at semicolons (whose numbers may have decimal
-// commas), else at runs of blanks; each trimmed and out of its double quotes, and empty fields
+// The fields of a line: split at semicolons (whose numbers may then have decimal commas), else at
+// commas, else at runs of blanks; each trimmed and out of its double quotes, and empty fields
 // at the end (a spreadsheet's trailing separators) left out.
 struct Fields {
   std::vector<std::string> values;
@@ -31,8 +31,8 @@ std::string unquoted(std::string_view field) {
 
 Fields split(std::string_view line) {
   Fields fields;
-  const bool commas = line.find(',') != std::string_view::npos;
-  const bool semicolons = !commas && line.find(';') != std::string_view::npos;
+  const bool semicolons = line.find(';') != std::string_view::npos;
+  const bool commas = !semicolons && line.find(',') != std::string_view::npos;
   if (commas || semicolons) {
     const char separator = commas ? ',' : ';';
     std::size_t start = 0;

@@ -1,6 +1,6 @@
 #pragma once
 // A drag function a user keeps in a file: drag coefficient against Mach number, two columns,
-// separated by a comma, a semicolon (the numbers may then have decimal commas) or blanks; a
+// separated by a semicolon (the numbers may then have decimal commas), a comma or blanks; a
 // header line before the numbers, blank lines and lines starting with '#' are allowed. The Mach
 // numbers must rise from line to line; the function is used as the standard ones are, through
 // the same interpolation.

@@ -108,7 +108,7 @@ bool needs_quotes(std::string_view value) {
   if (value.empty() || is_blank(value.front()) || is_blank(value.back())) return true;
   if (value.front() == '"' || value.front() == '#') return true;
   for (const char c : value) {
-    if (c == '#' || c == '\\' || c == '\n' || c == '\t') return true;
+    if (c == '#' || c == '\\' || c == '\t' || is_control(c)) return true;
   }
   return false;
 }
