@@ -593,7 +593,8 @@ CardOutcome<Truing> true_card(const CardInput& in, const TrueDrop& drop, TrueBy 
   if (!finite(drop.value)) return invalid("the drop seen must be a number");
   const double target = seen_path(drop);
   const std::array<double, 1> ranges{drop.range};
-  FlightGrid grid;
+  // Each value tried flies on steps of its own: one grid would fit the first value tried, far
+  // from the one found, and leave the found value a trace away from what its own card gives.
   const auto miss = [&](double x) -> Probe {
     const CardInput trial = with_trial(in, by, x);
     const Coefficient coefficient = *coefficient_of(trial);
@@ -606,7 +607,7 @@ CardOutcome<Truing> true_card(const CardInput& in, const TrueDrop& drop, TrueBy 
       return {0.0, zero.refusal()};
     }
     const FlightResult flight =
-        ballistics::fly(card_shot(trial, coefficient, *zero), ranges, {.grid = &grid});
+        ballistics::fly(card_shot(trial, coefficient, *zero), ranges);
     if (!flight) {
       if (fell_short(flight.failure())) return {-kInfinity, {}};
       return {0.0, flight_refusal(flight.failure(), trial, trial.look_angle)};

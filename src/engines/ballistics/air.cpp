@@ -10,7 +10,6 @@ constexpr double kMetresPerFoot = 0.3048;
 constexpr double kFeetPerSecondPerMetre = 1.0 / kMetresPerFoot;
 constexpr double kIcaoSeaLevelKelvin = 288.15;
 constexpr double kIcaoLapse = 0.0065;  // K per metre
-constexpr double kPressureExponent = 5.2559;
 // The gas constants of dry air and of water vapour (J / (kg K)), and the ratio of the specific
 // heats, taken as that of dry air for moist air too.
 constexpr double kDryAirConstant = 287.05;
@@ -29,16 +28,13 @@ AirColumn::AirColumn(const FiringPointAir& air)
     : temperature_k_(kelvin(air.temperature_f)),
       lapse_per_ft_(kIcaoLapse * kMetresPerFoot / temperature_k_),
       pressure_pa_(air.pressure_inhg * kPascalsPerInHg),
-      vapour_pa_(air.humidity_percent / 100.0 * saturation_pa(temperature_k_ - 273.15)) {}
-
-LocalAir AirColumn::at(double height_ft) const {
-  const double ratio = 1.0 - lapse_per_ft_ * height_ft;  // T(h) / T0
-  const double temperature = temperature_k_ * ratio;
-  const double pressure = pressure_pa_ * std::pow(ratio, kPressureExponent);
-  const double density =
-      ((pressure - vapour_pa_) / kDryAirConstant + vapour_pa_ / kVapourConstant) / temperature;
-  return {density / kIcaoSeaLevelDensity,
-          std::sqrt(kHeatRatio * pressure / density) * kFeetPerSecondPerMetre};
+      vapour_pa_(air.humidity_percent / 100.0 * saturation_pa(temperature_k_ - 273.15)) {
+  // Moist air is dry air at the pressure less the vapour's, and the vapour:
+  // rho = ((p - e) / Rd + e / Rv) / T; and sound goes at sqrt(gamma p / rho).
+  const double scale = kIcaoSeaLevelDensity * temperature_k_;
+  dry_density_ = pressure_pa_ / (kDryAirConstant * scale);
+  vapour_density_ = vapour_pa_ * (1.0 / kDryAirConstant - 1.0 / kVapourConstant) / scale;
+  sound_factor_ = std::sqrt(kHeatRatio * pressure_pa_ / kIcaoSeaLevelDensity) * kFeetPerSecondPerMetre;
 }
 
 double AirColumn::top_ft() const { return 1.0 / lapse_per_ft_; }
@@ -52,7 +48,7 @@ double icao_temperature_f(double altitude_ft) {
 
 double icao_pressure_inhg(double altitude_ft) {
   const double ratio = 1.0 - kIcaoLapse * altitude_ft * kMetresPerFoot / kIcaoSeaLevelKelvin;
-  return kIcaoSeaLevelPressureInHg * std::pow(ratio, kPressureExponent);
+  return kIcaoSeaLevelPressureInHg * std::pow(ratio, 5.2559);
 }
 
 double station_pressure_from_qnh(double qnh_inhg, double altitude_ft) {

@@ -7,6 +7,7 @@
 //
 // Entries are in the ballistics' working units (degrees Fahrenheit, inches of mercury, feet);
 // inside, the air is worked out in kelvin, pascals and metres.
+#include <cmath>
 
 namespace travo::ballistics {
 
@@ -34,7 +35,13 @@ class AirColumn {
   explicit AirColumn(const FiringPointAir& air);
 
   // At a height in feet above the firing point (below it negative).
-  LocalAir at(double height_ft) const;
+  LocalAir at(double height_ft) const {
+    const double ratio = 1.0 - lapse_per_ft_ * height_ft;  // T(h) / T0
+    // p(h) / p0 = ratio^5.2559, as exp and log: the flights ask for it four times a step.
+    const double pressure = std::exp(kPressureExponent * std::log(ratio));
+    const double density = (dry_density_ * pressure - vapour_density_) / ratio;
+    return {density, sound_factor_ * std::sqrt(pressure / density)};
+  }
 
   // The height (ft above the firing point) at which the lapse would bring the temperature to
   // absolute zero: the column holds only well below it.
@@ -44,10 +51,17 @@ class AirColumn {
   double vapour_pressure_inhg() const;
 
  private:
+  static constexpr double kPressureExponent = 5.2559;
+
   double temperature_k_;    // at the firing point
   double lapse_per_ft_;     // fraction of the firing point's temperature lost per foot up
   double pressure_pa_;      // at the firing point
   double vapour_pa_;        // held over the column
+  // The density ratio at a height is (dry_density_ p / p0 - vapour_density_) / (T / T0), and the
+  // speed of sound sound_factor_ sqrt((p / p0) / density ratio).
+  double dry_density_;
+  double vapour_density_;
+  double sound_factor_;
 };
 
 // The ICAO standard atmosphere at an altitude above sea level, in the working units.

@@ -16,7 +16,7 @@ constexpr double kRadiansPerDegree = std::numbers::pi / 180.0;
 // The steps: stretches of at most this (ft), each with its own steps, of at most the longest
 // step, and short enough that the speed along the line of sight and the drag coefficient each
 // change by at most a fraction of themselves in one.
-constexpr double kLongestStretch = 150.0;
+constexpr double kLongestStretch = 300.0;
 constexpr double kLongestStep = 100.0;
 constexpr double kSpeedChangePerStep = 0.05;
 constexpr double kCoefficientChangePerStep = 0.05;
@@ -45,11 +45,10 @@ State add(const State& a, double h, const State& b) {
 struct Rates {
   State per_foot;
   double advance;     // speed over the ground along the line of sight, ft/s
-  double speed;       // over the ground, ft/s
   double air_speed;   // through the air, ft/s
   double mach;
   double retardation;  // the drag's deceleration, ft/s^2
-  double acceleration;  // the whole acceleration's size, ft/s^2
+  double acceleration_squared;  // of the whole acceleration, (ft/s^2)^2
   double cd;
   double sound;
   bool outside;        // the Mach number lies outside the drag table
@@ -97,12 +96,12 @@ class Model {
     const double vz = x.uz + wind_.z;
     const LocalAir air = air_.at(height(s, x.q));
     r.air_speed = std::sqrt(x.ud * x.ud + x.un * x.un + x.uz * x.uz);
-    r.speed = std::sqrt(vd * vd + vn * vn + vz * vz);
     r.advance = vd;
     r.sound = air.speed_of_sound;
     r.mach = r.air_speed / air.speed_of_sound;
     r.outside = r.mach < drag_.lowest_mach() || r.mach > drag_.highest_mach();
-    r.falls_away = !(vd > kLeastAdvance * r.speed);
+    r.falls_away =
+        !(vd > 0.0 && vd * vd > kLeastAdvance * kLeastAdvance * (vd * vd + vn * vn + vz * vz));
     r.cd = drag_.cd(r.mach);
     const double k =
         kRetardationConstant * air.density_ratio * r.cd * r.air_speed / coefficient_.at(r.air_speed);
@@ -114,7 +113,7 @@ class Model {
       a.n -= twice_omega_.z * vd - twice_omega_.d * vz;
       a.z -= twice_omega_.d * vn - twice_omega_.n * vd;
     }
-    r.acceleration = std::sqrt(a.d * a.d + a.n * a.n + a.z * a.z);
+    r.acceleration_squared = a.d * a.d + a.n * a.n + a.z * a.z;
     const double per_foot = 1.0 / vd;
     r.per_foot = {per_foot, vn * per_foot, vz * per_foot,
                   a.d * per_foot, a.n * per_foot, a.z * per_foot};
@@ -233,14 +232,15 @@ class Integrator {
   int choose_steps(double length, const Rates& r) const {
     const double scale = options_.step_scale;
     double h = kLongestStep * scale;
-    if (r.acceleration > 0.0) {
-      h = std::min(h, kSpeedChangePerStep * scale * r.advance * r.advance / r.acceleration);
+    const double acceleration = std::sqrt(r.acceleration_squared);
+    if (acceleration > 0.0) {
+      h = std::min(h, kSpeedChangePerStep * scale * r.advance * r.advance / acceleration);
     }
     if (r.retardation > 0.0 && r.cd > 0.0) {
       // The Mach number falls by at most a factor exp(-length a / v^2) over the stretch; the
       // drag coefficient changes at |dCd/dM| |dM/ds|, with |dM/ds| = a_drag / (c v_along).
       const double slowest =
-          r.mach * std::exp(-length * r.acceleration / (r.advance * r.advance));
+          r.mach * std::exp(-length * acceleration / (r.advance * r.advance));
       const double steepest = model_.drag().steepest_slope(slowest, r.mach);
       if (steepest > 0.0) {
         h = std::min(h, kCoefficientChangePerStep * scale * r.sound * r.advance * r.cd /
@@ -252,18 +252,19 @@ class Integrator {
 
   std::optional<FlightFailure> fly_stretch(double end, std::size_t stretch) {
     const double length = end - s_;
+    // The rates here choose the steps and start the first one.
+    const Rates here = model_.rates(s_, now_);
     int steps = 0;
     if (following_) {
       steps = options_.grid->steps[stretch];
     } else {
-      const Rates r = model_.rates(s_, now_);
-      if (auto failure = check(r, end)) return failure;
-      steps = choose_steps(length, r);
+      if (auto failure = check(here, end)) return failure;
+      steps = choose_steps(length, here);
       if (options_.grid != nullptr) options_.grid->steps[stretch] = steps;
     }
     const double h = length / steps;
     for (int i = 0; i < steps; ++i) {
-      if (auto failure = step(h, end)) return failure;
+      if (auto failure = step(h, end, i == 0 ? here : model_.rates(s_, now_))) return failure;
       if (flight_.stopped) return std::nullopt;
     }
     return std::nullopt;
@@ -286,13 +287,13 @@ class Integrator {
     return std::nullopt;
   }
 
-  std::optional<FlightFailure> step(double h, double range) {
+  // One step from here, whose rates are r1.
+  std::optional<FlightFailure> step(double h, double range, const Rates& r1) {
     if (++steps_taken_ > kMaxSteps || now_.t > kMaxTimeOfFlight) {
       return FlightFailure{FlightError::TooLong, range,
                            "the bullet is still short of " + feet_text(range) +
                                " after 60 s of flight: the range is beyond its reach"};
     }
-    const Rates r1 = model_.rates(s_, now_);
     if (auto failure = check(r1, range)) return failure;
     const Rates r2 = model_.rates(s_ + 0.5 * h, add(now_, 0.5 * h, r1.per_foot));
     const Rates r3 = model_.rates(s_ + 0.5 * h, add(now_, 0.5 * h, r2.per_foot));

@@ -23,7 +23,7 @@
 //
 // The integrator: classical fourth-order Runge-Kutta over the distance along the line of sight,
 // so that every range asked for is a step end and is read off without interpolation. The
-// distance between two ranges is cut into stretches of at most 150 ft, and the steps of each
+// distance between two ranges is cut into stretches of at most 300 ft, and the steps of each
 // stretch are chosen at its start: at most 100 ft; short enough that the bullet's speed along
 // the line of sight changes by at most 5% in a step (slow bullets, steep paths); and short
 // enough that the drag coefficient changes by at most 5% (near the speed of sound). A flight

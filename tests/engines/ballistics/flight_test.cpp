@@ -356,7 +356,7 @@ TEST(FlightSteps, GridAndTrace) {
   FlightGrid grid;
   const FlightResult first = fly(shot, ranges, {.grid = &grid, .keep_trace = true});
   ASSERT_TRUE(first);
-  EXPECT_EQ(grid.steps.size(), 20u);  // each 300 ft cut into two stretches
+  EXPECT_EQ(grid.steps.size(), 10u);  // a stretch from each range to the next
   shot.elevation = 0.0012;
   const FlightResult other = fly(shot, ranges, {.grid = &grid});
   const FlightResult own = fly(shot, ranges);
@@ -365,7 +365,7 @@ TEST(FlightSteps, GridAndTrace) {
   EXPECT_NEAR(other->points.back().path, own->points.back().path, 1e-3);
 
   const std::vector<FlightStep>& trace = first->trace;
-  ASSERT_GT(trace.size(), 20u);
+  ASSERT_GT(trace.size(), 30u);
   EXPECT_EQ(trace.front().range, 0.0);
   EXPECT_EQ(trace.front().path, -1.5);
   EXPECT_NEAR(trace.front().slope, 12.0 * std::tan(0.0011), 1e-12);
