@@ -510,16 +510,22 @@ CardOutcome<CardSolution> solve_card(const CardInput& in) {
   const CardOutcome<double> zero = zero_with(in, coefficient);
   if (zero.refused()) return zero.refusal();
 
-  Shot shot = card_shot(in, coefficient, *zero);
-  FlightGrid grid;
-  const FlightResult full = ballistics::fly(shot, in.ranges, {.grid = &grid});
-  if (!full) return flight_refusal(full.failure(), in, in.look_angle);
-  // The same flight without the Earth's rotation, on the same steps: the difference is its part.
-  std::optional<FlightResult> still;
+  // With the Earth's rotation the same flight without it, side by side on the same steps: the
+  // difference is the rotation's part.
+  const Shot shot = card_shot(in, coefficient, *zero);
+  Flight full;
+  std::optional<Flight> still;
   if (in.earth) {
-    shot.earth.reset();
-    still = ballistics::fly(shot, in.ranges, {.grid = &grid});
-    if (!*still) return flight_refusal(still->failure(), in, in.look_angle);
+    Shot without = shot;
+    without.earth.reset();
+    const ballistics::FlightPairResult pair = ballistics::fly_pair(shot, without, in.ranges);
+    if (!pair) return flight_refusal(pair.failure(), in, in.look_angle);
+    full = pair->lead;
+    still = pair->other;
+  } else {
+    const FlightResult flight = ballistics::fly(shot, in.ranges);
+    if (!flight) return flight_refusal(flight.failure(), in, in.look_angle);
+    full = *flight;
   }
 
   CardSolution solution;
@@ -527,9 +533,9 @@ CardOutcome<CardSolution> solve_card(const CardInput& in) {
   solution.zero_elevation_moa = *zero * kMoaPerRadian;
   solution.stability = stability_of(in);
   solution.rows.reserve(in.ranges.size());
-  for (std::size_t i = 0; i < full->points.size(); ++i) {
-    const ballistics::FlightPoint* without = still ? &(*still)->points[i] : nullptr;
-    solution.rows.push_back(row_of(full->points[i], without, solution.stability, in));
+  for (std::size_t i = 0; i < full.points.size(); ++i) {
+    const ballistics::FlightPoint* without = still ? &still->points[i] : nullptr;
+    solution.rows.push_back(row_of(full.points[i], without, solution.stability, in));
   }
   return solution;
 }

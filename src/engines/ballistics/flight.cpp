@@ -3,8 +3,10 @@
 #include "engines/ballistics/point_mass.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
+#include <functional>
 #include <sstream>
 
 namespace travo::ballistics {
@@ -186,14 +188,18 @@ std::optional<FlightFailure> check_shot(const Shot& shot, std::span<const double
   return std::nullopt;
 }
 
-// The integration of one flight.
+// The integration of one flight, or of a few side by side on the first one's steps: their
+// arithmetic does not depend on each other's, so the processor overlaps it.
+template <std::size_t Lanes>
 class Integrator {
  public:
-  Integrator(const Model& model, const FlightOptions& options, Flight& flight)
-      : model_(model), options_(options), flight_(flight) {}
+  Integrator(std::array<const Model*, Lanes> models, const FlightOptions& options,
+             std::array<Flight*, Lanes> flights)
+      : models_(models), options_(options), flights_(flights) {}
 
-  // From the launch state out to every range; a failure says where.
-  std::optional<FlightFailure> run(const State& launch, std::span<const double> ranges) {
+  // From the launch states out to every range; a failure says where.
+  std::optional<FlightFailure> run(const std::array<State, Lanes>& launch,
+                                   std::span<const double> ranges) {
     now_ = launch;
     std::size_t stretches = 0;
     double from = 0.0;
@@ -204,7 +210,7 @@ class Integrator {
     FlightGrid* grid = options_.grid;
     following_ = grid != nullptr && grid->steps.size() == stretches && stretches > 0;
     if (grid != nullptr && !following_) grid->steps.assign(stretches, 0);
-    if (options_.keep_trace) keep_step();
+    if (options_.keep_trace) lead().trace.push_back(step_here());
 
     std::size_t stretch = 0;
     from = 0.0;
@@ -213,22 +219,24 @@ class Integrator {
       for (std::size_t k = 1; k <= count; ++k, ++stretch) {
         const double end = from + (range - from) * double(k) / double(count);
         if (auto failure = fly_stretch(end, stretch)) return failure;
-        if (flight_.stopped) return std::nullopt;
+        if (lead().stopped) return std::nullopt;
       }
       from = range;
       s_ = range;  // exactly, whatever the sums of the steps left
-      record(range);
+      for (std::size_t lane = 0; lane < Lanes; ++lane) record(lane, range);
     }
     return std::nullopt;
   }
 
  private:
+  Flight& lead() { return *flights_[0]; }
+
   static std::size_t stretch_count(double length) {
     if (!(length > 0.0)) return 0;
     return static_cast<std::size_t>(std::ceil(length / kLongestStretch));
   }
 
-  // The steps of the stretch from here to `end`, from the bullet's state here.
+  // The steps of a stretch of the given length, from the lead bullet's rates at its start.
   int choose_steps(double length, const Rates& r) const {
     const double scale = options_.step_scale;
     double h = kLongestStep * scale;
@@ -239,9 +247,8 @@ class Integrator {
     if (r.retardation > 0.0 && r.cd > 0.0) {
       // The Mach number falls by at most a factor exp(-length a / v^2) over the stretch; the
       // drag coefficient changes at |dCd/dM| |dM/ds|, with |dM/ds| = a_drag / (c v_along).
-      const double slowest =
-          r.mach * std::exp(-length * acceleration / (r.advance * r.advance));
-      const double steepest = model_.drag().steepest_slope(slowest, r.mach);
+      const double slowest = r.mach * std::exp(-length * acceleration / (r.advance * r.advance));
+      const double steepest = models_[0]->drag().steepest_slope(slowest, r.mach);
       if (steepest > 0.0) {
         h = std::min(h, kCoefficientChangePerStep * scale * r.sound * r.advance * r.cd /
                             (steepest * r.retardation));
@@ -250,33 +257,40 @@ class Integrator {
     return static_cast<int>(std::clamp(std::ceil(length / h), 1.0, kMaxSteps));
   }
 
+  std::array<Rates, Lanes> rates_here() const {
+    std::array<Rates, Lanes> r;
+    for (std::size_t lane = 0; lane < Lanes; ++lane) r[lane] = models_[lane]->rates(s_, now_[lane]);
+    return r;
+  }
+
   std::optional<FlightFailure> fly_stretch(double end, std::size_t stretch) {
     const double length = end - s_;
     // The rates here choose the steps and start the first one.
-    const Rates here = model_.rates(s_, now_);
+    const std::array<Rates, Lanes> here = rates_here();
     int steps = 0;
     if (following_) {
       steps = options_.grid->steps[stretch];
     } else {
-      if (auto failure = check(here, end)) return failure;
-      steps = choose_steps(length, here);
+      if (auto failure = check(here[0], end)) return failure;
+      steps = choose_steps(length, here[0]);
       if (options_.grid != nullptr) options_.grid->steps[stretch] = steps;
     }
     const double h = length / steps;
     for (int i = 0; i < steps; ++i) {
-      if (auto failure = step(h, end, i == 0 ? here : model_.rates(s_, now_))) return failure;
-      if (flight_.stopped) return std::nullopt;
+      if (auto failure = step(h, end, i == 0 ? here : rates_here())) return failure;
+      if (lead().stopped) return std::nullopt;
     }
     return std::nullopt;
   }
 
   std::optional<FlightFailure> check(const Rates& r, double range) const {
     if (r.outside) {
+      const DragTable& drag = models_[0]->drag();
       std::ostringstream text;
       text.precision(2);
-      text << std::fixed << "the bullet's Mach number leaves the " << model_.drag().name()
-           << " drag table (Mach " << model_.drag().lowest_mach() << " to "
-           << model_.drag().highest_mach() << ") before " << feet_text(range);
+      text << std::fixed << "the bullet's Mach number leaves the " << drag.name()
+           << " drag table (Mach " << drag.lowest_mach() << " to " << drag.highest_mach()
+           << ") before " << feet_text(range);
       return FlightFailure{FlightError::OutsideDragTable, range, text.str()};
     }
     if (r.falls_away) {
@@ -287,74 +301,120 @@ class Integrator {
     return std::nullopt;
   }
 
-  // One step from here, whose rates are r1.
-  std::optional<FlightFailure> step(double h, double range, const Rates& r1) {
-    if (++steps_taken_ > kMaxSteps || now_.t > kMaxTimeOfFlight) {
-      return FlightFailure{FlightError::TooLong, range,
-                           "the bullet is still short of " + feet_text(range) +
-                               " after 60 s of flight: the range is beyond its reach"};
-    }
-    if (auto failure = check(r1, range)) return failure;
-    const Rates r2 = model_.rates(s_ + 0.5 * h, add(now_, 0.5 * h, r1.per_foot));
-    const Rates r3 = model_.rates(s_ + 0.5 * h, add(now_, 0.5 * h, r2.per_foot));
-    const Rates r4 = model_.rates(s_ + h, add(now_, h, r3.per_foot));
-    for (const Rates* r : {&r2, &r3, &r4}) {
-      if (auto failure = check(*r, range)) return failure;
-    }
-    const double sixth = h / 6.0;
-    const auto combine = [&](double State::*field) {
-      return sixth * (r1.per_foot.*field + 2.0 * (r2.per_foot.*field + r3.per_foot.*field) +
-                      r4.per_foot.*field);
-    };
-    now_.t += combine(&State::t);
-    now_.q += combine(&State::q);
-    now_.z += combine(&State::z);
-    now_.ud += combine(&State::ud);
-    now_.un += combine(&State::un);
-    now_.uz += combine(&State::uz);
-    s_ += h;
-    if (options_.keep_trace || options_.stop_below > -std::numeric_limits<double>::infinity()) {
-      const FlightStep end = step_here();
-      if (options_.keep_trace) flight_.trace.push_back(end);
-      if (end.path < options_.stop_below && end.slope < 0.0) flight_.stopped = true;
+  std::optional<FlightFailure> check_all(const std::array<Rates, Lanes>& r, double range) const {
+    for (const Rates& lane : r) {
+      if (lane.outside || lane.falls_away) return check(lane, range);
     }
     return std::nullopt;
   }
 
-  FlightStep step_here() const {
-    const Vector3& w = model_.wind();
-    const double vd = now_.ud + w.d;
-    return {s_, now_.q * kInchesPerFoot, (now_.un + w.n) / vd * kInchesPerFoot,
-            now_.z * kInchesPerFoot};
+  // One classical Runge-Kutta step of every lane from here, whose rates are r1.
+  std::optional<FlightFailure> step(double h, double range, const std::array<Rates, Lanes>& r1) {
+    if (++steps_taken_ > kMaxSteps || now_[0].t > kMaxTimeOfFlight) {
+      return FlightFailure{FlightError::TooLong, range,
+                           "the bullet is still short of " + feet_text(range) +
+                               " after 60 s of flight: the range is beyond its reach"};
+    }
+    std::array<Rates, Lanes> r2{}, r3{}, r4{};
+    for (std::size_t k = 0; k < Lanes; ++k) {
+      r2[k] = models_[k]->rates(s_ + 0.5 * h, add(now_[k], 0.5 * h, r1[k].per_foot));
+    }
+    for (std::size_t k = 0; k < Lanes; ++k) {
+      r3[k] = models_[k]->rates(s_ + 0.5 * h, add(now_[k], 0.5 * h, r2[k].per_foot));
+    }
+    for (std::size_t k = 0; k < Lanes; ++k) {
+      r4[k] = models_[k]->rates(s_ + h, add(now_[k], h, r3[k].per_foot));
+    }
+    for (const auto& r : {std::cref(r1), std::cref(r2), std::cref(r3), std::cref(r4)}) {
+      if (auto failure = check_all(r.get(), range)) return failure;
+    }
+    const double sixth = h / 6.0;
+    for (std::size_t k = 0; k < Lanes; ++k) {
+      const State& a = r1[k].per_foot;
+      const State& b = r2[k].per_foot;
+      const State& c = r3[k].per_foot;
+      const State& d = r4[k].per_foot;
+      State& x = now_[k];
+      x.t += sixth * (a.t + 2.0 * (b.t + c.t) + d.t);
+      x.q += sixth * (a.q + 2.0 * (b.q + c.q) + d.q);
+      x.z += sixth * (a.z + 2.0 * (b.z + c.z) + d.z);
+      x.ud += sixth * (a.ud + 2.0 * (b.ud + c.ud) + d.ud);
+      x.un += sixth * (a.un + 2.0 * (b.un + c.un) + d.un);
+      x.uz += sixth * (a.uz + 2.0 * (b.uz + c.uz) + d.uz);
+    }
+    s_ += h;
+    if (options_.keep_trace || options_.stop_below > -std::numeric_limits<double>::infinity()) {
+      const FlightStep end = step_here();
+      if (options_.keep_trace) lead().trace.push_back(end);
+      if (end.path < options_.stop_below && end.slope < 0.0) lead().stopped = true;
+    }
+    return std::nullopt;
   }
 
-  void keep_step() { flight_.trace.push_back(step_here()); }
+  // The lead bullet at the end of a step.
+  FlightStep step_here() const {
+    const Vector3& w = models_[0]->wind();
+    const State& x = now_[0];
+    const double vd = x.ud + w.d;
+    return {s_, x.q * kInchesPerFoot, (x.un + w.n) / vd * kInchesPerFoot, x.z * kInchesPerFoot};
+  }
 
-  void record(double range) {
-    const Vector3& w = model_.wind();
-    const double vd = now_.ud + w.d;
-    const double vn = now_.un + w.n;
-    const double vz = now_.uz + w.z;
+  void record(std::size_t lane, double range) {
+    const Model& model = *models_[lane];
+    const State& x = now_[lane];
+    const Vector3& w = model.wind();
+    const double vd = x.ud + w.d;
+    const double vn = x.un + w.n;
+    const double vz = x.uz + w.z;
     FlightPoint point;
     point.range = range;
-    point.time = now_.t;
-    point.path = now_.q * kInchesPerFoot;
-    point.drift = now_.z * kInchesPerFoot;
+    point.time = x.t;
+    point.path = x.q * kInchesPerFoot;
+    point.drift = x.z * kInchesPerFoot;
     point.velocity = std::sqrt(vd * vd + vn * vn + vz * vz);
-    point.mach = std::sqrt(now_.ud * now_.ud + now_.un * now_.un + now_.uz * now_.uz) /
-                 model_.sound_at(range, now_.q);
-    point.height = model_.height(range, now_.q);
-    flight_.points.push_back(point);
+    point.mach = std::sqrt(x.ud * x.ud + x.un * x.un + x.uz * x.uz) / model.sound_at(range, x.q);
+    point.height = model.height(range, x.q);
+    flights_[lane]->points.push_back(point);
   }
 
-  const Model& model_;
+  std::array<const Model*, Lanes> models_;
   const FlightOptions& options_;
-  Flight& flight_;
-  State now_{};
+  std::array<Flight*, Lanes> flights_;
+  std::array<State, Lanes> now_{};
   double s_ = 0.0;
   double steps_taken_ = 0.0;
   bool following_ = false;
 };
+
+// The launch of a shot: at the muzzle, the sight height below the line of sight, its velocity
+// through the air; or why it cannot be flown.
+std::variant<State, FlightFailure> launch_of(const Shot& shot, const Model& model) {
+  const Vector3& w = model.wind();
+  State launch{};
+  launch.q = -model.sight();
+  launch.ud = shot.muzzle_velocity * std::cos(shot.elevation) - w.d;
+  launch.un = shot.muzzle_velocity * std::sin(shot.elevation) - w.n;
+  launch.uz = -w.z;
+  const double muzzle_mach =
+      std::sqrt(launch.ud * launch.ud + launch.un * launch.un + launch.uz * launch.uz) /
+      model.sound_at(0.0, launch.q);
+  if (!shot.drag->covers(muzzle_mach)) {
+    std::ostringstream text;
+    text.precision(2);
+    text << std::fixed << "the muzzle velocity is Mach " << muzzle_mach
+         << " through the air, outside the " << shot.drag->name() << " drag table (Mach "
+         << shot.drag->lowest_mach() << " to " << shot.drag->highest_mach() << ")";
+    return FlightFailure{FlightError::OutsideDragTable, 0.0, text.str()};
+  }
+  return launch;
+}
+
+std::optional<FlightFailure> check_options(const FlightOptions& options) {
+  if (!finite(options.step_scale) || !(options.step_scale > 0.0)) {
+    return invalid("the step scale must be above 0");
+  }
+  return std::nullopt;
+}
 
 }  // namespace
 
@@ -396,32 +456,39 @@ Wind wind_from_clock(double speed, double clock) {
 
 FlightResult fly(const Shot& shot, std::span<const double> ranges, const FlightOptions& options) {
   if (auto problem = check_shot(shot, ranges)) return *problem;
-  if (!finite(options.step_scale) || !(options.step_scale > 0.0)) {
-    return invalid("the step scale must be above 0");
-  }
+  if (auto problem = check_options(options)) return *problem;
   const Model model(shot);
-  const Vector3& w = model.wind();
-  State launch{};
-  launch.q = -model.sight();
-  launch.ud = shot.muzzle_velocity * std::cos(shot.elevation) - w.d;
-  launch.un = shot.muzzle_velocity * std::sin(shot.elevation) - w.n;
-  launch.uz = -w.z;
-  const double muzzle_mach =
-      std::sqrt(launch.ud * launch.ud + launch.un * launch.un + launch.uz * launch.uz) /
-      model.sound_at(0.0, launch.q);
-  if (!shot.drag->covers(muzzle_mach)) {
-    std::ostringstream text;
-    text.precision(2);
-    text << std::fixed << "the muzzle velocity is Mach " << muzzle_mach << " through the air, outside the "
-         << shot.drag->name() << " drag table (Mach " << shot.drag->lowest_mach() << " to "
-         << shot.drag->highest_mach() << ")";
-    return FlightFailure{FlightError::OutsideDragTable, 0.0, text.str()};
-  }
+  const auto launch = launch_of(shot, model);
+  if (const auto* failure = std::get_if<FlightFailure>(&launch)) return *failure;
   Flight flight;
   flight.points.reserve(ranges.size());
-  Integrator integrator(model, options, flight);
-  if (auto failure = integrator.run(launch, ranges)) return *failure;
+  Integrator<1> integrator({&model}, options, {&flight});
+  if (auto failure = integrator.run({std::get<State>(launch)}, ranges)) return *failure;
   return flight;
+}
+
+FlightPairResult fly_pair(const Shot& lead, const Shot& other, std::span<const double> ranges,
+                          const FlightOptions& options) {
+  for (const Shot* shot : {&lead, &other}) {
+    if (auto problem = check_shot(*shot, ranges)) return *problem;
+  }
+  if (auto problem = check_options(options)) return *problem;
+  if (other.drag != lead.drag) return invalid("the shots flown side by side must share a drag table");
+  const Model lead_model(lead);
+  const Model other_model(other);
+  const auto lead_launch = launch_of(lead, lead_model);
+  if (const auto* failure = std::get_if<FlightFailure>(&lead_launch)) return *failure;
+  const auto other_launch = launch_of(other, other_model);
+  if (const auto* failure = std::get_if<FlightFailure>(&other_launch)) return *failure;
+  FlightPair pair;
+  pair.lead.points.reserve(ranges.size());
+  pair.other.points.reserve(ranges.size());
+  Integrator<2> integrator({&lead_model, &other_model}, options, {&pair.lead, &pair.other});
+  if (auto failure = integrator.run({std::get<State>(lead_launch), std::get<State>(other_launch)},
+                                    ranges)) {
+    return *failure;
+  }
+  return pair;
 }
 
 }  // namespace travo::ballistics

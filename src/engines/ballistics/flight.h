@@ -183,11 +183,36 @@ struct FlightOptions {
   double stop_below = -std::numeric_limits<double>::infinity();
 };
 
+struct FlightPair {
+  Flight lead, other;
+};
+
+class FlightPairResult {
+ public:
+  FlightPairResult(FlightPair pair) : outcome_(std::move(pair)) {}  // NOLINT: a pair is a result
+  FlightPairResult(FlightFailure failure) : outcome_(std::move(failure)) {}  // NOLINT: so is a failure
+
+  bool has_value() const { return std::holds_alternative<FlightPair>(outcome_); }
+  explicit operator bool() const { return has_value(); }
+  const FlightPair& value() const { return std::get<FlightPair>(outcome_); }
+  const FlightPair* operator->() const { return &value(); }
+  const FlightFailure& failure() const { return std::get<FlightFailure>(outcome_); }
+
+ private:
+  std::variant<FlightPair, FlightFailure> outcome_;
+};
+
 // The flight out to each range (ft, rising, from 0 to kFlightMaxRangeFeet). Checked here: the
 // drag table and the coefficient given, the muzzle velocity above 0 and within the table, the
 // sight height 0 or more, the look angle within kMaxLookAngle, the elevation within
 // kMaxElevation, the air possible (above -200 F, a pressure above its vapour's, humidity 0..100),
 // all finite.
 FlightResult fly(const Shot& shot, std::span<const double> ranges, const FlightOptions& options = {});
+
+// Two shots of one drag table that differ a little (with and without the Earth's rotation, say),
+// flown side by side on the steps the lead chooses (or the grid gives), each as fly() would fly
+// it on those steps; a failure of either is the pair's. The trace and stop_below follow the lead.
+FlightPairResult fly_pair(const Shot& lead, const Shot& other, std::span<const double> ranges,
+                          const FlightOptions& options = {});
 
 }  // namespace travo::ballistics

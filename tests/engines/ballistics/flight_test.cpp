@@ -374,6 +374,32 @@ TEST(FlightSteps, GridAndTrace) {
   for (std::size_t k = 1; k < trace.size(); ++k) EXPECT_GT(trace[k].range, trace[k - 1].range);
 }
 
+// Two shots flown side by side are each what fly() gives on the lead's steps, bit for bit.
+TEST(FlightSteps, APairIsTwoFlightsOnTheLeadsSteps) {
+  Shot lead = rifle(standard_drag_table(DragFunction::G7));
+  lead.elevation = 0.0011;
+  lead.wind = wind_from_clock(10.0, 10.0);
+  lead.earth = EarthRotation{45.0, 90.0};
+  Shot other = lead;
+  other.earth.reset();
+  const std::vector<double> ranges = every(300.0, 9000.0);
+  const FlightPairResult pair = fly_pair(lead, other, ranges);
+  ASSERT_TRUE(pair);
+  FlightGrid grid;
+  const FlightResult a = fly(lead, ranges, {.grid = &grid});
+  const FlightResult b = fly(other, ranges, {.grid = &grid});
+  ASSERT_TRUE(a && b);
+  for (std::size_t i = 0; i < ranges.size(); ++i) {
+    EXPECT_EQ(pair->lead.points[i].path, a->points[i].path);
+    EXPECT_EQ(pair->lead.points[i].drift, a->points[i].drift);
+    EXPECT_EQ(pair->other.points[i].path, b->points[i].path);
+    EXPECT_EQ(pair->other.points[i].velocity, b->points[i].velocity);
+  }
+  // A failure of either is the pair's.
+  other.muzzle_velocity = 6000.0;
+  EXPECT_FALSE(fly_pair(lead, other, ranges));
+}
+
 TEST(FlightSteps, StopsBelowALevel) {
   Shot shot = rifle(standard_drag_table(DragFunction::G7));
   shot.elevation = 0.003;
