@@ -36,14 +36,20 @@ void run_card(benchmark::State& state, const CardInput& in) {
 
 // 31 rows with spin drift and the Earth's rotation, the zero search included: every 50 yd to
 // 1500 yd, and every 100 yd to 3000 yd (through the speed of sound).
-void BM_Card31RowsTo1500Yards(benchmark::State& state) { run_card(state, readme_card(50.0, 1500.0)); }
+void BM_Card31RowsTo1500Yards(benchmark::State& state) {
+  run_card(state, readme_card(50.0, 1500.0));
+}
 BENCHMARK(BM_Card31RowsTo1500Yards);
 
-void BM_Card31RowsTo3000Yards(benchmark::State& state) { run_card(state, readme_card(100.0, 3000.0)); }
+void BM_Card31RowsTo3000Yards(benchmark::State& state) {
+  run_card(state, readme_card(100.0, 3000.0));
+}
 BENCHMARK(BM_Card31RowsTo3000Yards);
 
 // The default card: every 100 yd to 1000 yd.
-void BM_Card11RowsTo1000Yards(benchmark::State& state) { run_card(state, readme_card(100.0, 1000.0)); }
+void BM_Card11RowsTo1000Yards(benchmark::State& state) {
+  run_card(state, readme_card(100.0, 1000.0));
+}
 BENCHMARK(BM_Card11RowsTo1000Yards);
 
 void BM_CardZero(benchmark::State& state) {

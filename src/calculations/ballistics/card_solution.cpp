@@ -70,7 +70,9 @@ std::string length_text(double inches, bool metric) {
   return metric ? number_text(inches * 2.54, 2) + " cm" : number_text(inches, 2) + " in";
 }
 
-CardRefusal refusal(CardProblem problem, std::string message) { return {problem, std::move(message)}; }
+CardRefusal refusal(CardProblem problem, std::string message) {
+  return {problem, std::move(message)};
+}
 
 CardRefusal invalid(std::string message) {
   return refusal(CardProblem::InvalidEntry, std::move(message));
@@ -80,7 +82,8 @@ CardRefusal invalid(std::string message) {
 CardRefusal flight_refusal(const FlightFailure& failure, const CardInput& in, double look_angle) {
   const std::string range = range_text(failure.range, in.metric);
   switch (failure.error) {
-    case FlightError::InvalidInput: return invalid(failure.message);
+    case FlightError::InvalidInput:
+      return invalid(failure.message);
     case FlightError::OutsideDragTable: {
       if (failure.range == 0.0) return refusal(CardProblem::OutsideDragTable, failure.message);
       std::ostringstream text;
@@ -98,12 +101,14 @@ CardRefusal flight_refusal(const FlightFailure& failure, const CardInput& in, do
                            " degrees uphill: it turns away from the line of sight before it");
       }
       return refusal(CardProblem::BeyondReach,
-                     range + " is beyond the bullet's reach: it turns away from the line of "
-                             "sight before it");
+                     range +
+                         " is beyond the bullet's reach: it turns away from the line of "
+                         "sight before it");
     case FlightError::TooLong:
       return refusal(CardProblem::BeyondReach,
-                     range + " is beyond the bullet's reach: it is still short of it after 60 s "
-                             "of flight");
+                     range +
+                         " is beyond the bullet's reach: it is still short of it after 60 s "
+                         "of flight");
   }
   return invalid(failure.message);
 }
@@ -234,6 +239,7 @@ Root increasing_root(F&& f, double low, double f_low, double high, double first,
     const Probe probe = f(x);
     if (probe.refusal) return {RootStatus::Refused, x, *probe.refusal};
     const double fx = probe.value;
+    if (std::isnan(fx)) break;  // not expected of a flight: said below rather than guessed
     if (std::fabs(fx) <= f_tolerance) return {RootStatus::Found, x, {}};
     if (fx < 0.0) {
       if (x >= high) return {RootStatus::NotBracketed, x, {}};
@@ -286,18 +292,19 @@ CardOutcome<double> zero_with(const CardInput& in, const Coefficient& coefficien
   if (level.refusal) return *level.refusal;
   if (level.value >= -kPathTolerance) return 0.0;
   // The tangent that lifts the bullet by what it falls below the line is all but the zero.
-  const double guess =
-      finite(level.value) ? -level.value / (in.zero_range * kInchesPerFoot) : 0.01;
+  const double guess = finite(level.value) ? -level.value / (in.zero_range * kInchesPerFoot) : 0.01;
   const Root root =
       increasing_root(path_at, 0.0, level.value, kSteepestTangent, guess, 1e-15, kPathTolerance);
   switch (root.status) {
-    case RootStatus::Refused: return root.refusal;
+    case RootStatus::Refused:
+      return root.refusal;
     case RootStatus::NotBracketed:
       return refusal(CardProblem::ZeroNotFound,
                      "no barrel elevation up to 45 degrees puts the bullet on the line of sight "
-                     "at " + range_text(in.zero_range, in.metric) +
-                         ": the zero is beyond its reach");
-    case RootStatus::Found: break;
+                     "at " +
+                         range_text(in.zero_range, in.metric) + ": the zero is beyond its reach");
+    case RootStatus::Found:
+      break;
   }
   return std::atan(root.x);
 }
@@ -320,7 +327,8 @@ CardRow row_of(const ballistics::FlightPoint& p, const ballistics::FlightPoint* 
   row.mach = p.mach;
   row.energy = energy_ft_lbf(in.weight_gr, p.velocity);
   row.time = p.time;
-  row.spin_drift = stability ? ballistics::spin_drift_in(*stability, p.time, in.spin->twist_in) : 0.0;
+  row.spin_drift =
+      stability ? ballistics::spin_drift_in(*stability, p.time, in.spin->twist_in) : 0.0;
   row.path = p.path;
   row.drift = p.drift + row.spin_drift;
   if (still != nullptr) {
@@ -339,9 +347,9 @@ CardRow row_of(const ballistics::FlightPoint& p, const ballistics::FlightPoint* 
 
 std::optional<double> stability_of(const CardInput& in) {
   if (!in.spin) return std::nullopt;
-  return ballistics::miller_stability({in.weight_gr, in.spin->diameter_in, in.spin->length_in},
-                                      in.spin->twist_in,
-                                      {in.muzzle_velocity, in.air.temperature_f, in.air.pressure_inhg});
+  return ballistics::miller_stability(
+      {in.weight_gr, in.spin->diameter_in, in.spin->length_in}, in.spin->twist_in,
+      {in.muzzle_velocity, in.air.temperature_f, in.air.pressure_inhg});
 }
 
 // --- the point-blank range ----------------------------------------------------------------------
@@ -350,8 +358,12 @@ std::optional<double> stability_of(const CardInput& in) {
 class StepCubic {
  public:
   StepCubic(const FlightStep& from, const FlightStep& to)
-      : s0_(from.range), length_(to.range - from.range), q0_(from.path), q1_(to.path),
-        m0_(from.slope * length_), m1_(to.slope * length_) {}
+      : s0_(from.range),
+        length_(to.range - from.range),
+        q0_(from.path),
+        q1_(to.path),
+        m0_(from.slope * length_),
+        m1_(to.slope * length_) {}
 
   double at(double t) const {
     const double t2 = t * t, t3 = t2 * t;
@@ -417,9 +429,12 @@ std::optional<double> crossing(const std::vector<FlightStep>& trace, double leve
 
 std::string correction_text(const TrueDrop& drop) {
   switch (drop.unit) {
-    case TrueDrop::Unit::Inches: return number_text(drop.value, 3) + " in";
-    case TrueDrop::Unit::Moa: return number_text(drop.value, 3) + " MOA";
-    case TrueDrop::Unit::Mil: return number_text(drop.value, 3) + " mil";
+    case TrueDrop::Unit::Inches:
+      return number_text(drop.value, 3) + " in";
+    case TrueDrop::Unit::Moa:
+      return number_text(drop.value, 3) + " MOA";
+    case TrueDrop::Unit::Mil:
+      return number_text(drop.value, 3) + " mil";
   }
   return number_text(drop.value, 3);
 }
@@ -427,9 +442,12 @@ std::string correction_text(const TrueDrop& drop) {
 // The path at the range that the correction seen there stands for (in).
 double seen_path(const TrueDrop& drop) {
   switch (drop.unit) {
-    case TrueDrop::Unit::Inches: return -drop.value;
-    case TrueDrop::Unit::Moa: return -angle_offset(AngleUnit::Moa, drop.value, drop.range);
-    case TrueDrop::Unit::Mil: return -angle_offset(AngleUnit::Mil, drop.value, drop.range);
+    case TrueDrop::Unit::Inches:
+      return -drop.value;
+    case TrueDrop::Unit::Moa:
+      return -angle_offset(AngleUnit::Moa, drop.value, drop.range);
+    case TrueDrop::Unit::Mil:
+      return -angle_offset(AngleUnit::Mil, drop.value, drop.range);
   }
   return -drop.value;
 }
@@ -471,9 +489,12 @@ Regime regime_of(double mach) {
 
 std::string_view regime_name(Regime regime) {
   switch (regime) {
-    case Regime::Supersonic: return "supersonic";
-    case Regime::Transonic: return "transonic";
-    case Regime::Subsonic: return "subsonic";
+    case Regime::Supersonic:
+      return "supersonic";
+    case Regime::Transonic:
+      return "transonic";
+    case Regime::Subsonic:
+      return "subsonic";
   }
   return "subsonic";
 }
@@ -481,8 +502,9 @@ std::string_view regime_name(Regime regime) {
 CardOutcome<std::vector<double>> card_ranges(double start, double step, double end) {
   if (!finite(start) || !finite(step) || !finite(end) || start < 0.0 || !(step > 0.0) ||
       end < start) {
-    return invalid("the ranges must be START:STEP:END with START 0 or more, STEP above 0 and END "
-                   "not below START");
+    return invalid(
+        "the ranges must be START:STEP:END with START 0 or more, STEP above 0 and END "
+        "not below START");
   }
   // A last row that the division puts a hair below END is still a row.
   const double intervals = std::floor((end - start) / step * (1.0 + 1e-12) + 1e-9);
@@ -551,8 +573,8 @@ CardOutcome<PointBlank> point_blank_range(const CardInput& in, double vital_in) 
   Flight last;
   const auto fly_at = [&](double tangent) -> std::optional<CardRefusal> {
     shot.elevation = std::atan(tangent);
-    FlightResult flight = ballistics::fly(
-        shot, marks, {.grid = &grid, .keep_trace = true, .stop_below = -half});
+    FlightResult flight =
+        ballistics::fly(shot, marks, {.grid = &grid, .keep_trace = true, .stop_below = -half});
     if (!flight) return flight_refusal(flight.failure(), in, 0.0);
     last = *flight;
     return std::nullopt;
@@ -585,7 +607,8 @@ CardOutcome<PointBlank> point_blank_range(const CardInput& in, double vital_in) 
   result.near_zero = in.sight_height > 0.0 ? crossing(last.trace, 0.0, true, 0).value_or(0.0) : 0.0;
   result.far_zero = crossing(last.trace, 0.0, false, apex.step).value_or(0.0);
   result.zero = result.far_zero;
-  result.max_range = crossing(last.trace, -half, false, apex.step).value_or(last.trace.back().range);
+  result.max_range =
+      crossing(last.trace, -half, false, apex.step).value_or(last.trace.back().range);
   result.start = in.sight_height > half ? crossing(last.trace, -half, true, 0).value_or(0.0) : 0.0;
   return result;
 }
@@ -612,8 +635,7 @@ CardOutcome<Truing> true_card(const CardInput& in, const TrueDrop& drop, TrueBy 
       }
       return {0.0, zero.refusal()};
     }
-    const FlightResult flight =
-        ballistics::fly(card_shot(trial, coefficient, *zero), ranges);
+    const FlightResult flight = ballistics::fly(card_shot(trial, coefficient, *zero), ranges);
     if (!flight) {
       if (fell_short(flight.failure())) return {-kInfinity, {}};
       return {0.0, flight_refusal(flight.failure(), trial, trial.look_angle)};
@@ -634,12 +656,11 @@ CardOutcome<Truing> true_card(const CardInput& in, const TrueDrop& drop, TrueBy 
     high = kLargestTrueFactor;
   }
   const auto not_found = [&] {
-    const std::string span =
-        by == TrueBy::MuzzleVelocity
-            ? "no muzzle velocity from " + velocity_text(low, in.metric) + " to " +
-                  velocity_text(high, in.metric)
-            : "no ballistic coefficient from " + number_text(low, 1) + " to " +
-                  number_text(high, 1) + " times the one given";
+    const std::string span = by == TrueBy::MuzzleVelocity
+                                 ? "no muzzle velocity from " + velocity_text(low, in.metric) +
+                                       " to " + velocity_text(high, in.metric)
+                                 : "no ballistic coefficient from " + number_text(low, 1) + " to " +
+                                       number_text(high, 1) + " times the one given";
     return refusal(CardProblem::TruingNotFound,
                    span + " gives an elevation correction of " + correction_text(drop) + " at " +
                        range_text(drop.range, in.metric) + " in the card's conditions");
@@ -650,7 +671,8 @@ CardOutcome<Truing> true_card(const CardInput& in, const TrueDrop& drop, TrueBy 
   if (at_low.value >= 0.0) return not_found();
   const double first = std::clamp(given, low, high);
   const double x_tolerance = by == TrueBy::MuzzleVelocity ? 1e-7 : 1e-10;
-  const Root root = increasing_root(miss, low, at_low.value, high, first, x_tolerance, kPathTolerance);
+  const Root root =
+      increasing_root(miss, low, at_low.value, high, first, x_tolerance, kPathTolerance);
   if (root.status == RootStatus::Refused) return root.refusal;
   if (root.status == RootStatus::NotBracketed) return not_found();
 

@@ -80,11 +80,11 @@ struct CardInput {
   double muzzle_velocity = 0.0;  // ft/s
   double sight_height = 1.5;     // in
   ballistics::FiringPointAir air;
-  double zero_range = 300.0;      // ft
-  std::vector<double> ranges;     // ft along the line of sight, rising
+  double zero_range = 300.0;   // ft
+  std::vector<double> ranges;  // ft along the line of sight, rising
   double wind_mph = 0.0;
-  double wind_clock = 9.0;        // where the wind comes from: 12 the target, 3 the right
-  double look_angle = 0.0;        // degrees, uphill positive
+  double wind_clock = 9.0;  // where the wind comes from: 12 the target, 3 the right
+  double look_angle = 0.0;  // degrees, uphill positive
   std::optional<CardSpin> spin;
   std::optional<ballistics::EarthRotation> earth;
   Click click;
@@ -94,17 +94,17 @@ struct CardInput {
 // --- the card -------------------------------------------------------------------------------
 
 struct CardRow {
-  double range = 0.0;     // ft along the line of sight
-  double velocity = 0.0;  // ft/s over the ground
-  double mach = 0.0;      // through the air, over the local speed of sound
-  double energy = 0.0;    // ft-lbf
-  double time = 0.0;      // s
-  double path = 0.0;      // in above the line of sight: wind, spin and the Earth included
+  double range = 0.0;          // ft along the line of sight
+  double velocity = 0.0;       // ft/s over the ground
+  double mach = 0.0;           // through the air, over the local speed of sound
+  double energy = 0.0;         // ft-lbf
+  double time = 0.0;           // s
+  double path = 0.0;           // in above the line of sight: wind, spin and the Earth included
   double elevation_moa = 0.0;  // the correction, up positive
   double elevation_mil = 0.0;
   double elevation_clicks = 0.0;
-  double drift = 0.0;          // in, right positive: wind, spin drift and the Earth included
-  double windage_moa = 0.0;    // the correction, right positive
+  double drift = 0.0;        // in, right positive: wind, spin drift and the Earth included
+  double windage_moa = 0.0;  // the correction, right positive
   double windage_mil = 0.0;
   double windage_clicks = 0.0;
   double spin_drift = 0.0;           // in: the part of the drift the spin gives
@@ -130,12 +130,12 @@ CardOutcome<CardSolution> solve_card(const CardInput& input);
 // --- the maximum point-blank range ------------------------------------------------------------
 
 struct PointBlank {
-  double zero = 0.0;        // ft: where the path crosses the line of sight falling
-  double near_zero = 0.0;   // ft: where it crosses rising (0 when it starts on it)
-  double far_zero = 0.0;    // ft: = zero
-  double max_range = 0.0;   // ft: where it first falls below -vital / 2
-  double start = 0.0;       // ft: where it first comes within -vital / 2 (0 for the muzzle)
-  double elevation = 0.0;   // radians: the bore above the line of sight
+  double zero = 0.0;       // ft: where the path crosses the line of sight falling
+  double near_zero = 0.0;  // ft: where it crosses rising (0 when it starts on it)
+  double far_zero = 0.0;   // ft: = zero
+  double max_range = 0.0;  // ft: where it first falls below -vital / 2
+  double start = 0.0;      // ft: where it first comes within -vital / 2 (0 for the muzzle)
+  double elevation = 0.0;  // radians: the bore above the line of sight
 };
 
 // The zero that keeps the level shot (no wind, no Earth rotation, the card's air) within half

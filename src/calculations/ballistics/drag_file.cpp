@@ -68,21 +68,12 @@ std::optional<double> number(std::string_view field) {
   }
   if (field.empty()) return std::nullopt;
   double value = 0.0;
-  const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value,
-                                            std::chars_format::general);
+  const auto [end, error] =
+      std::from_chars(field.data(), field.data() + field.size(), value, std::chars_format::general);
   if (error != std::errc() || end != field.data() + field.size() || !std::isfinite(value)) {
     return std::nullopt;
   }
   return value + 0.0;  // no -0
-}
-
-std::string shown(std::string_view field) {
-  constexpr std::size_t kLongest = 40;
-  std::string text(field.substr(0, kLongest));
-  for (char& c : text) {
-    if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) >= 0x7F) c = '?';
-  }
-  return "'" + text + (field.size() > kLongest ? "...'" : "'");
 }
 
 std::string figure(double value) {
@@ -132,24 +123,22 @@ Outcome<std::vector<DragKnot>, LineRefusal> read_drag_points(std::string_view te
     }
     for (std::size_t k = 0; k < 2; ++k) {
       if (!values[k]) {
-        return LineRefusal{number_of_line, shown(fields.values[k]) + " is not a number"};
+        return LineRefusal{number_of_line, quoted_excerpt(fields.values[k]) + " is not a number"};
       }
     }
     const DragKnot point{*values[0], *values[1]};
     if (point.mach < 0.0 || point.mach > kMaxDragMach) {
-      return LineRefusal{number_of_line,
-                         "Mach " + figure(point.mach) + " is outside Mach 0 to 20"};
+      return LineRefusal{number_of_line, "Mach " + figure(point.mach) + " is outside Mach 0 to 20"};
     }
     if (point.cd < 0.0 || point.cd > kMaxDragCoefficient) {
-      return LineRefusal{number_of_line, "the drag coefficient " + figure(point.cd) +
-                                             " is outside 0 to 10"};
+      return LineRefusal{number_of_line,
+                         "the drag coefficient " + figure(point.cd) + " is outside 0 to 10"};
     }
     if (!points.empty() && !(point.mach > points.back().mach)) {
-      return LineRefusal{number_of_line, "Mach " + figure(point.mach) +
-                                             " does not rise above the Mach " +
-                                             figure(points.back().mach) + " of line " +
-                                             std::to_string(last_line) +
-                                             ": the Mach numbers must rise from line to line"};
+      return LineRefusal{number_of_line,
+                         "Mach " + figure(point.mach) + " does not rise above the Mach " +
+                             figure(points.back().mach) + " of line " + std::to_string(last_line) +
+                             ": the Mach numbers must rise from line to line"};
     }
     if (points.size() == kMaxDragPoints) {
       return LineRefusal{number_of_line, "more than 1000 points"};
@@ -158,9 +147,10 @@ Outcome<std::vector<DragKnot>, LineRefusal> read_drag_points(std::string_view te
     last_line = number_of_line;
   }
   if (points.size() < 2) {
-    return LineRefusal{0, "a drag function needs at least two points (Mach number and drag "
-                          "coefficient); the file has " +
-                              std::to_string(points.size())};
+    return LineRefusal{0,
+                       "a drag function needs at least two points (Mach number and drag "
+                       "coefficient); the file has " +
+                           std::to_string(points.size())};
   }
   return points;
 }

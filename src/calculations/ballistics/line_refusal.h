@@ -5,7 +5,7 @@
 namespace travo::calculations {
 
 struct LineRefusal {
-  int line = 0;        // counted from 1; 0 for the file as a whole
+  int line = 0;  // counted from 1; 0 for the file as a whole
   std::string reason;
 
   std::string message() const {

@@ -25,16 +25,6 @@ bool is_option_name(std::string_view name) {
   return true;
 }
 
-// A piece of a line for a message: printable ASCII, cut short.
-std::string shown(std::string_view text) {
-  constexpr std::size_t kLongest = 40;
-  std::string out(text.substr(0, kLongest));
-  for (char& c : out) {
-    if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) >= 0x7F) c = '?';
-  }
-  return "'" + out + (text.size() > kLongest ? "...'" : "'");
-}
-
 bool is_utf8(std::string_view text) {
   for (std::size_t i = 0; i < text.size();) {
     const std::size_t length = codepage::utf8_sequence_length(text, i);
@@ -69,7 +59,7 @@ Value quoted_value(std::string_view rest) {
     if (c == '"') {
       const std::string_view after = trimmed(rest.substr(i + 1));
       if (!after.empty() && after.front() != '#') {
-        value.fault = "text after the quoted value: " + shown(after);
+        value.fault = "text after the quoted value: " + quoted_excerpt(after);
       }
       return value;
     }
@@ -79,12 +69,20 @@ Value quoted_value(std::string_view rest) {
     }
     if (++i == rest.size()) break;
     switch (rest[i]) {
-      case '"': value.text += '"'; break;
-      case '\\': value.text += '\\'; break;
-      case 'n': value.text += '\n'; break;
-      case 't': value.text += '\t'; break;
+      case '"':
+        value.text += '"';
+        break;
+      case '\\':
+        value.text += '\\';
+        break;
+      case 'n':
+        value.text += '\n';
+        break;
+      case 't':
+        value.text += '\t';
+        break;
       default:
-        value.fault = "an unknown escape " + shown(rest.substr(i - 1, 2)) +
+        value.fault = "an unknown escape " + quoted_excerpt(rest.substr(i - 1, 2)) +
                       " in the quoted value (\\\" \\\\ \\n \\t are known)";
         return value;
     }
@@ -131,19 +129,20 @@ Outcome<std::vector<ProfileItem>, LineRefusal> read_profile(std::string_view tex
     std::string_view name = line.substr(0, end);
     if (name.substr(0, 2) == "--") name.remove_prefix(2);
     if (!is_option_name(name)) {
-      return LineRefusal{number, shown(line.substr(0, end)) +
+      return LineRefusal{number, quoted_excerpt(line.substr(0, end)) +
                                      " is not an option's name (lower-case letters, digits and "
                                      "'-', at most 40)"};
     }
     const std::string_view rest = trimmed(line.substr(end));
     if (rest.empty() || rest.front() == '#') {
-      return LineRefusal{number, "the option " + shown(name) + " has no value"};
+      return LineRefusal{number, "the option " + quoted_excerpt(name) + " has no value"};
     }
     const Value value = rest.front() == '"' ? quoted_value(rest.substr(1)) : plain_value(rest);
     if (value.fault) return LineRefusal{number, *value.fault};
     for (const ProfileItem& item : items) {
       if (item.option == name) {
-        return LineRefusal{number, "the option " + shown(name) + " is given again (first on line " +
+        return LineRefusal{number, "the option " + quoted_excerpt(name) +
+                                       " is given again (first on line " +
                                        std::to_string(item.line) + ")"};
       }
     }
@@ -174,10 +173,18 @@ std::optional<std::string> profile_text(std::span<const ProfileItem> items,
       value = "\"";
       for (const char c : item.value) {
         switch (c) {
-          case '"': value += "\\\""; break;
-          case '\\': value += "\\\\"; break;
-          case '\n': value += "\\n"; break;
-          case '\t': value += "\\t"; break;
+          case '"':
+            value += "\\\"";
+            break;
+          case '\\':
+            value += "\\\\";
+            break;
+          case '\n':
+            value += "\\n";
+            break;
+          case '\t':
+            value += "\\t";
+            break;
           default:
             if (is_control(c)) return std::nullopt;
             value += c;

@@ -24,7 +24,7 @@ inline constexpr std::size_t kMaxOptionName = 40;
 struct ProfileItem {
   std::string option;  // without the leading "--"
   std::string value;
-  int line = 0;        // where the file gave it
+  int line = 0;  // where the file gave it
 };
 
 // The options of the file, or the first line that is wrong and why: a name that is not an

@@ -10,6 +10,15 @@ std::string_view trimmed(std::string_view text) {
   return text;
 }
 
+std::string quoted_excerpt(std::string_view text) {
+  constexpr std::size_t kLongest = 40;
+  std::string out(text.substr(0, kLongest));
+  for (char& c : out) {
+    if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) >= 0x7F) c = '?';
+  }
+  return "'" + out + (text.size() > kLongest ? "...'" : "'");
+}
+
 TextLines::TextLines(std::string_view text) : text_(text) {
   if (text_.substr(0, 3) == "\xEF\xBB\xBF") at_ = 3;
 }
@@ -20,7 +29,8 @@ bool TextLines::next(std::string_view& line, int& number) {
   while (end < text_.size() && text_[end] != '\n' && text_[end] != '\r') ++end;
   line = trimmed(text_.substr(at_, end - at_));
   number = ++number_;
-  if (end < text_.size() && text_[end] == '\r' && end + 1 < text_.size() && text_[end + 1] == '\n') {
+  if (end < text_.size() && text_[end] == '\r' && end + 1 < text_.size() &&
+      text_[end + 1] == '\n') {
     ++end;
   }
   at_ = end + 1;

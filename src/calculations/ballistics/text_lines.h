@@ -3,6 +3,7 @@
 // lone CR, a UTF-8 byte order mark at the start left out, and the blanks (spaces and tabs) at
 // either end of a line trimmed off.
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace travo::calculations {
@@ -22,5 +23,9 @@ class TextLines {
 
 bool is_blank(char c);
 std::string_view trimmed(std::string_view text);
+
+// A piece of a line for a message, in single quotes: printable ASCII (other bytes as '?'), and
+// cut short after 40 characters.
+std::string quoted_excerpt(std::string_view text);
 
 }  // namespace travo::calculations

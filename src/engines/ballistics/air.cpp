@@ -34,7 +34,8 @@ AirColumn::AirColumn(const FiringPointAir& air)
   const double scale = kIcaoSeaLevelDensity * temperature_k_;
   dry_density_ = pressure_pa_ / (kDryAirConstant * scale);
   vapour_density_ = vapour_pa_ * (1.0 / kDryAirConstant - 1.0 / kVapourConstant) / scale;
-  sound_factor_ = std::sqrt(kHeatRatio * pressure_pa_ / kIcaoSeaLevelDensity) * kFeetPerSecondPerMetre;
+  sound_factor_ =
+      std::sqrt(kHeatRatio * pressure_pa_ / kIcaoSeaLevelDensity) * kFeetPerSecondPerMetre;
 }
 
 double AirColumn::top_ft() const { return 1.0 / lapse_per_ft_; }

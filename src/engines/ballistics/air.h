@@ -14,7 +14,7 @@ namespace travo::ballistics {
 // ICAO standard sea level: 15 C (59 F), 1013.25 hPa, dry, 1.225 kg/m^3.
 inline constexpr double kIcaoSeaLevelTemperatureF = 59.0;
 inline constexpr double kIcaoSeaLevelPressureInHg = 101325.0 / 3386.389;  // 29.9213
-inline constexpr double kIcaoSeaLevelDensity = 1.225;                       // kg/m^3
+inline constexpr double kIcaoSeaLevelDensity = 1.225;                     // kg/m^3
 
 // The air as measured at the firing point.
 struct FiringPointAir {
@@ -53,10 +53,10 @@ class AirColumn {
  private:
   static constexpr double kPressureExponent = 5.2559;
 
-  double temperature_k_;    // at the firing point
-  double lapse_per_ft_;     // fraction of the firing point's temperature lost per foot up
-  double pressure_pa_;      // at the firing point
-  double vapour_pa_;        // held over the column
+  double temperature_k_;  // at the firing point
+  double lapse_per_ft_;   // fraction of the firing point's temperature lost per foot up
+  double pressure_pa_;    // at the firing point
+  double vapour_pa_;      // held over the column
   // The density ratio at a height is (dry_density_ p / p0 - vapour_density_) / (T / T0), and the
   // speed of sound sound_factor_ sqrt((p / p0) / density ratio).
   double dry_density_;

@@ -1,13 +1,13 @@
 #include "engines/ballistics/flight.h"
 
-#include "engines/ballistics/point_mass.h"
-
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
 #include <functional>
 #include <sstream>
+
+#include "engines/ballistics/point_mass.h"
 
 namespace travo::ballistics {
 namespace {
@@ -46,15 +46,15 @@ State add(const State& a, double h, const State& b) {
 // need of the same evaluation.
 struct Rates {
   State per_foot;
-  double advance;     // speed over the ground along the line of sight, ft/s
-  double air_speed;   // through the air, ft/s
+  double advance;    // speed over the ground along the line of sight, ft/s
+  double air_speed;  // through the air, ft/s
   double mach;
-  double retardation;  // the drag's deceleration, ft/s^2
+  double retardation;           // the drag's deceleration, ft/s^2
   double acceleration_squared;  // of the whole acceleration, (ft/s^2)^2
   double cd;
   double sound;
-  bool outside;        // the Mach number lies outside the drag table
-  bool falls_away;     // the bullet no longer advances along the line of sight
+  bool outside;     // the Mach number lies outside the drag table
+  bool falls_away;  // the bullet no longer advances along the line of sight
 };
 
 // What stays the same over one flight.
@@ -105,8 +105,8 @@ class Model {
     r.falls_away =
         !(vd > 0.0 && vd * vd > kLeastAdvance * kLeastAdvance * (vd * vd + vn * vn + vz * vz));
     r.cd = drag_.cd(r.mach);
-    const double k =
-        kRetardationConstant * air.density_ratio * r.cd * r.air_speed / coefficient_.at(r.air_speed);
+    const double k = kRetardationConstant * air.density_ratio * r.cd * r.air_speed /
+                     coefficient_.at(r.air_speed);
     r.retardation = k * r.air_speed;
     Vector3 a{-k * x.ud + gravity_.d, -k * x.un + gravity_.n, -k * x.uz + gravity_.z};
     if (rotating_) {
@@ -117,7 +117,7 @@ class Model {
     }
     r.acceleration_squared = a.d * a.d + a.n * a.n + a.z * a.z;
     const double per_foot = 1.0 / vd;
-    r.per_foot = {per_foot, vn * per_foot, vz * per_foot,
+    r.per_foot = {per_foot,       vn * per_foot,  vz * per_foot,
                   a.d * per_foot, a.n * per_foot, a.z * per_foot};
     return r;
   }
@@ -167,8 +167,8 @@ std::optional<FlightFailure> check_shot(const Shot& shot, std::span<const double
   if (!finite(air.humidity_percent) || air.humidity_percent < 0.0 || air.humidity_percent > 100.0) {
     return invalid("the humidity must be 0 to 100 percent");
   }
-  if (!finite(air.pressure_inhg) ||
-      !(air.pressure_inhg > AirColumn(air).vapour_pressure_inhg()) || air.pressure_inhg > 100.0) {
+  if (!finite(air.pressure_inhg) || !(air.pressure_inhg > AirColumn(air).vapour_pressure_inhg()) ||
+      air.pressure_inhg > 100.0) {
     return invalid("the pressure must be above the water vapour's and at most 100 inHg");
   }
   if (!finite(shot.wind.downrange) || !finite(shot.wind.cross)) {
@@ -473,7 +473,8 @@ FlightPairResult fly_pair(const Shot& lead, const Shot& other, std::span<const d
     if (auto problem = check_shot(*shot, ranges)) return *problem;
   }
   if (auto problem = check_options(options)) return *problem;
-  if (other.drag != lead.drag) return invalid("the shots flown side by side must share a drag table");
+  if (other.drag != lead.drag)
+    return invalid("the shots flown side by side must share a drag table");
   const Model lead_model(lead);
   const Model other_model(other);
   const auto lead_launch = launch_of(lead, lead_model);
@@ -484,8 +485,8 @@ FlightPairResult fly_pair(const Shot& lead, const Shot& other, std::span<const d
   pair.lead.points.reserve(ranges.size());
   pair.other.points.reserve(ranges.size());
   Integrator<2> integrator({&lead_model, &other_model}, options, {&pair.lead, &pair.other});
-  if (auto failure = integrator.run({std::get<State>(lead_launch), std::get<State>(other_launch)},
-                                    ranges)) {
+  if (auto failure =
+          integrator.run({std::get<State>(lead_launch), std::get<State>(other_launch)}, ranges)) {
     return *failure;
   }
   return pair;

@@ -29,9 +29,6 @@
 // enough that the drag coefficient changes by at most 5% (near the speed of sound). A flight
 // given a grid that another flight filled takes its steps instead, so that flights that differ a
 // little (the zero search's, or with and without the Earth's rotation) differ by that alone.
-#include "engines/ballistics/air.h"
-#include "engines/ballistics/drag_tables.h"
-
 #include <limits>
 #include <numbers>
 #include <optional>
@@ -41,11 +38,14 @@
 #include <variant>
 #include <vector>
 
+#include "engines/ballistics/air.h"
+#include "engines/ballistics/drag_tables.h"
+
 namespace travo::ballistics {
 
-inline constexpr double kEarthRate = 7.292115e-5;          // rad/s
-inline constexpr double kFlightMaxRangeFeet = 9000.0;      // the farthest range flown
-inline constexpr double kMaxLookAngle = 60.0;              // degrees up or down
+inline constexpr double kEarthRate = 7.292115e-5;                // rad/s
+inline constexpr double kFlightMaxRangeFeet = 9000.0;            // the farthest range flown
+inline constexpr double kMaxLookAngle = 60.0;                    // degrees up or down
 inline constexpr double kMaxElevation = std::numbers::pi / 4.0;  // the bore above the sight line
 // A flight that has not reached its last range after this long is refused (s).
 inline constexpr double kMaxTimeOfFlight = 60.0;
@@ -153,21 +153,31 @@ struct FlightFailure {
   std::string message;
 };
 
-class FlightResult {
+// A flight's result, or why there is none; never a part of one.
+template <typename Result>
+class FlightOutcome {
  public:
-  FlightResult(Flight flight) : outcome_(std::move(flight)) {}  // NOLINT: a flight is a result
-  FlightResult(FlightFailure failure) : outcome_(std::move(failure)) {}  // NOLINT: so is a failure
+  FlightOutcome(Result result) : outcome_(std::move(result)) {}  // NOLINT: a result is an outcome
+  FlightOutcome(FlightFailure failure) : outcome_(std::move(failure)) {}  // NOLINT: so is a failure
 
-  bool has_value() const { return std::holds_alternative<Flight>(outcome_); }
+  bool has_value() const { return std::holds_alternative<Result>(outcome_); }
   explicit operator bool() const { return has_value(); }
-  const Flight& value() const { return std::get<Flight>(outcome_); }
-  const Flight& operator*() const { return value(); }
-  const Flight* operator->() const { return &value(); }
+  const Result& value() const { return std::get<Result>(outcome_); }
+  const Result& operator*() const { return value(); }
+  const Result* operator->() const { return &value(); }
   const FlightFailure& failure() const { return std::get<FlightFailure>(outcome_); }
 
  private:
-  std::variant<Flight, FlightFailure> outcome_;
+  std::variant<Result, FlightFailure> outcome_;
 };
+
+using FlightResult = FlightOutcome<Flight>;
+
+struct FlightPair {
+  Flight lead, other;
+};
+
+using FlightPairResult = FlightOutcome<FlightPair>;
 
 // The steps of each stretch: empty until a flight fills it, then followed by the flights given it
 // for the same ranges.
@@ -183,31 +193,13 @@ struct FlightOptions {
   double stop_below = -std::numeric_limits<double>::infinity();
 };
 
-struct FlightPair {
-  Flight lead, other;
-};
-
-class FlightPairResult {
- public:
-  FlightPairResult(FlightPair pair) : outcome_(std::move(pair)) {}  // NOLINT: a pair is a result
-  FlightPairResult(FlightFailure failure) : outcome_(std::move(failure)) {}  // NOLINT: so is a failure
-
-  bool has_value() const { return std::holds_alternative<FlightPair>(outcome_); }
-  explicit operator bool() const { return has_value(); }
-  const FlightPair& value() const { return std::get<FlightPair>(outcome_); }
-  const FlightPair* operator->() const { return &value(); }
-  const FlightFailure& failure() const { return std::get<FlightFailure>(outcome_); }
-
- private:
-  std::variant<FlightPair, FlightFailure> outcome_;
-};
-
 // The flight out to each range (ft, rising, from 0 to kFlightMaxRangeFeet). Checked here: the
 // drag table and the coefficient given, the muzzle velocity above 0 and within the table, the
 // sight height 0 or more, the look angle within kMaxLookAngle, the elevation within
 // kMaxElevation, the air possible (above -200 F, a pressure above its vapour's, humidity 0..100),
 // all finite.
-FlightResult fly(const Shot& shot, std::span<const double> ranges, const FlightOptions& options = {});
+FlightResult fly(const Shot& shot, std::span<const double> ranges,
+                 const FlightOptions& options = {});
 
 // Two shots of one drag table that differ a little (with and without the Earth's rotation, say),
 // flown side by side on the steps the lead chooses (or the grid gives), each as fly() would fly

@@ -8,8 +8,8 @@ namespace {
 // The corrections of the stability factor for a velocity other than 2800 ft/s and for air other
 // than 59 F and 29.92 inHg.
 double condition_factor(const SpinConditions& c) {
-  return std::cbrt(c.velocity_fps / 2800.0) * (c.temperature_f + 460.0) / (59.0 + 460.0) *
-         29.92 / c.pressure_inhg;
+  return std::cbrt(c.velocity_fps / 2800.0) * (c.temperature_f + 460.0) / (59.0 + 460.0) * 29.92 /
+         c.pressure_inhg;
 }
 
 // 30 m / (d^3 l (1 + l^2)): the stability factor times the square of the twist in calibres.

@@ -78,7 +78,7 @@ TEST(CardAngles, RangesFromStartStepEnd) {
   EXPECT_EQ(*card_ranges(100.0, 100.0, 1000.0),
             (std::vector<double>{100, 200, 300, 400, 500, 600, 700, 800, 900, 1000}));
   EXPECT_EQ(card_ranges(0.0, 100.0, 1050.0)->size(), 11u);  // the last at or below the end
-  EXPECT_EQ(card_ranges(0.0, 0.1, 0.3)->size(), 4u);         // 0.1 + 0.1 + 0.1 is a hair above 0.3
+  EXPECT_EQ(card_ranges(0.0, 0.1, 0.3)->size(), 4u);        // 0.1 + 0.1 + 0.1 is a hair above 0.3
   EXPECT_EQ(card_ranges(500.0, 100.0, 500.0)->size(), 1u);
   EXPECT_EQ(card_ranges(0.0, 1.0, 999.0)->size(), 1000u);
   EXPECT_TRUE(card_ranges(0.0, 1.0, 1000.0).refused());  // 1001 rows
@@ -140,7 +140,8 @@ TEST(CardZero, TheRowAtTheZeroRangeIsOnTheLineOfSight) {
   ASSERT_EQ(at_zero.range, 600.0);
   EXPECT_NEAR(at_zero.path, 0.0, 1e-5);
   EXPECT_EQ(at_zero.elevation_clicks, 0.0);
-  EXPECT_NEAR(card->zero_elevation_moa, card->zero_elevation * 60.0 * 180.0 / std::numbers::pi, 1e-12);
+  EXPECT_NEAR(card->zero_elevation_moa, card->zero_elevation * 60.0 * 180.0 / std::numbers::pi,
+              1e-12);
   // With wind and the Earth the same bore elevation, not a new zero.
   in.wind_mph = 10.0;
   in.earth = EarthRotation{45.0, 90.0};
@@ -212,8 +213,8 @@ TEST(Card, LeftHandTwistGivesTheOppositeSpinDrift) {
   ASSERT_FALSE(right.refused() || left.refused() || none.refused());
   ASSERT_TRUE(right->stability && left->stability);
   EXPECT_EQ(*right->stability, *left->stability);
-  const double sg = ballistics::miller_stability({140.0, 0.264, 1.37}, 8.0,
-                                                 {2710.0, in.air.temperature_f, in.air.pressure_inhg});
+  const double sg = ballistics::miller_stability(
+      {140.0, 0.264, 1.37}, 8.0, {2710.0, in.air.temperature_f, in.air.pressure_inhg});
   EXPECT_EQ(*right->stability, sg);
   for (std::size_t i = 0; i < right->rows.size(); ++i) {
     const CardRow& r = right->rows[i];
@@ -420,7 +421,10 @@ TEST(CardRefusals, SearchesThatFindNothingSaySo) {
        CardProblem::BeyondReach, "is beyond the bullet's reach"},
       {"no range", [](CardInput& in) { in.ranges.clear(); }, CardProblem::InvalidEntry,
        "the card has no range"},
-      {"ranges that fall", [](CardInput& in) { in.ranges = {300.0, 150.0}; },
+      {"ranges that fall",
+       [](CardInput& in) {
+         in.ranges = {300.0, 150.0};
+       },
        CardProblem::InvalidEntry, "the ranges must rise from 0 or more to at most 3000 yd"},
       {"a clock of 0", [](CardInput& in) { in.wind_clock = 0.0; }, CardProblem::InvalidEntry,
        "the wind's clock direction must be above 0 and at most 12"},
@@ -447,8 +451,9 @@ TEST(CardRefusals, DragTableMpbrAndTruing) {
   const CardOutcome<CardSolution> card = solve_card(in);
   ASSERT_TRUE(card.refused());
   EXPECT_EQ(card.refusal().problem, CardProblem::OutsideDragTable);
-  EXPECT_NE(card.refusal().message.find("leaves the fast.csv drag table (Mach 1.50 to 4.00) before"),
-            std::string::npos)
+  EXPECT_NE(
+      card.refusal().message.find("leaves the fast.csv drag table (Mach 1.50 to 4.00) before"),
+      std::string::npos)
       << card.refusal().message;
   // Metric: the ranges in metres.
   in = readme_card();

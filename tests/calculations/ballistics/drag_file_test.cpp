@@ -23,9 +23,12 @@ TEST(DragFile, TheLayoutsAUserHas) {
   for (const std::string_view text : {
            std::string_view("mach,cd\n0.5,0.23\n1.0,0.41\n2.0,0.32\n"),
            std::string_view("0.5, 0.23\r\n1, 0.41\r\n2.0 ,0.32"),
-           std::string_view("\xEF\xBB\xBF" "Mach;Cd\n0,5;0,23\n1,0;0,41\n2;0,32\n"),
-           std::string_view("# radar, 2026\n\n  Mach\tCd\n0.5\t0.23\n  1.0   0.41  \n\n2.0\t0.32\n"),
-           std::string_view("\"M\",\"Cd\",\r\"0.5\",\"0.23\",\r\"1.0\",\"0.41\",\r\"2.0\",\"0.32\",\r"),
+           std::string_view("\xEF\xBB\xBF"
+                            "Mach;Cd\n0,5;0,23\n1,0;0,41\n2;0,32\n"),
+           std::string_view(
+               "# radar, 2026\n\n  Mach\tCd\n0.5\t0.23\n  1.0   0.41  \n\n2.0\t0.32\n"),
+           std::string_view(
+               "\"M\",\"Cd\",\r\"0.5\",\"0.23\",\r\"1.0\",\"0.41\",\r\"2.0\",\"0.32\",\r"),
            std::string_view("+0.5 2.3e-1\n1 .41\n2 0.32\n"),
        }) {
     SCOPED_TRACE(std::string(text));
@@ -57,23 +60,37 @@ TEST(DragFile, RefusalsNameTheLineAndTheReason) {
     const char* message;
   };
   const std::vector<Case> cases{
-      {"mach,cd\n0.5,0.2\n1.0\n", "line 3: 1 value where a line holds two: a Mach number and a drag coefficient"},
-      {"0.5,0.2,0.1\n1,0.3\n", "line 1: 3 values where a line holds two: a Mach number and a drag coefficient"},
+      {"mach,cd\n0.5,0.2\n1.0\n",
+       "line 3: 1 value where a line holds two: a Mach number and a drag coefficient"},
+      {"0.5,0.2,0.1\n1,0.3\n",
+       "line 1: 3 values where a line holds two: a Mach number and a drag coefficient"},
       {"0.5,0.2\n1.0,abc\n", "line 2: 'abc' is not a number"},
       {"0.5,0.2\nMach,Cd\n", "line 2: 'Mach' is not a number"},
       {"0.5,0.2\n1.0,nan\n", "line 2: 'nan' is not a number"},
       {"0.5,0.2\n1.0,1e999\n", "line 2: '1e999' is not a number"},
-      {"0.5,0.2\n1,0,5\n", "line 2: 3 values where a line holds two: a Mach number and a drag coefficient"},
+      {"0.5,0.2\n1,0,5\n",
+       "line 2: 3 values where a line holds two: a Mach number and a drag coefficient"},
       {"0.5,0.2\n-1,0.3\n", "line 2: Mach -1 is outside Mach 0 to 20"},
       {"0.5,0.2\n25,0.3\n", "line 2: Mach 25 is outside Mach 0 to 20"},
       {"0.5,0.2\n1,-0.3\n", "line 2: the drag coefficient -0.3 is outside 0 to 10"},
       {"0.5,0.2\n# a note\n1.0,0.3\n0.9,0.3\n",
-       "line 4: Mach 0.9 does not rise above the Mach 1 of line 3: the Mach numbers must rise from line to line"},
-      {"0.5,0.2\n0.5,0.3\n", "line 2: Mach 0.5 does not rise above the Mach 0.5 of line 1: the Mach numbers must rise from line to line"},
-      {"mach,cd\n0.5,0.2\n", "a drag function needs at least two points (Mach number and drag coefficient); the file has 1"},
-      {"", "a drag function needs at least two points (Mach number and drag coefficient); the file has 0"},
-      {std::string("0.5,0.2\n1,\0" "0.3\n", 14), "line 2: a NUL byte: this is not a text file"},
-      {"0.5,0.2\n" + std::string(5000, '1') + ",0.3\n", "line 2: the line is longer than 4096 characters"},
+       "line 4: Mach 0.9 does not rise above the Mach 1 of line 3: the Mach numbers must rise from "
+       "line to line"},
+      {"0.5,0.2\n0.5,0.3\n",
+       "line 2: Mach 0.5 does not rise above the Mach 0.5 of line 1: the Mach numbers must rise "
+       "from line to line"},
+      {"mach,cd\n0.5,0.2\n",
+       "a drag function needs at least two points (Mach number and drag coefficient); the file has "
+       "1"},
+      {"",
+       "a drag function needs at least two points (Mach number and drag coefficient); the file has "
+       "0"},
+      {std::string("0.5,0.2\n1,\0"
+                   "0.3\n",
+                   14),
+       "line 2: a NUL byte: this is not a text file"},
+      {"0.5,0.2\n" + std::string(5000, '1') + ",0.3\n",
+       "line 2: the line is longer than 4096 characters"},
   };
   for (const Case& c : cases) {
     const auto read = read_drag_points(c.text);

@@ -63,17 +63,27 @@ TEST(ProfileFile, RefusalsNameTheLineAndTheReason) {
   };
   const std::vector<Case> cases{
       {"velocity 2710\nVelocity 2800\n",
-       "line 2: 'Velocity' is not an option's name (lower-case letters, digits and '-', at most 40)"},
-      {"-velocity 2710\n", "line 1: '-velocity' is not an option's name (lower-case letters, digits and '-', at most 40)"},
-      {"velocity=2710\n", "line 1: 'velocity=2710' is not an option's name (lower-case letters, digits and '-', at most 40)"},
+       "line 2: 'Velocity' is not an option's name (lower-case letters, digits and '-', at most "
+       "40)"},
+      {"-velocity 2710\n",
+       "line 1: '-velocity' is not an option's name (lower-case letters, digits and '-', at most "
+       "40)"},
+      {"velocity=2710\n",
+       "line 1: 'velocity=2710' is not an option's name (lower-case letters, digits and '-', at "
+       "most 40)"},
       {"velocity\n", "line 1: the option 'velocity' has no value"},
       {"velocity   # to come\n", "line 1: the option 'velocity' has no value"},
-      {"velocity 2710\n\n--velocity 2800\n", "line 3: the option 'velocity' is given again (first on line 1)"},
+      {"velocity 2710\n\n--velocity 2800\n",
+       "line 3: the option 'velocity' is given again (first on line 1)"},
       {"title \"open\n", "line 1: the quoted value has no closing '\"'"},
       {"title \"a\" b\n", "line 1: text after the quoted value: 'b'"},
-      {"title \"a\\qb\"\n", "line 1: an unknown escape '\\q' in the quoted value (\\\" \\\\ \\n \\t are known)"},
-      {"title a\x01" "b\n", "line 1: a control character (code 1): this is not a profile"},
-      {std::string("title a\0b\n", 10), "line 1: a control character (code 0): this is not a profile"},
+      {"title \"a\\qb\"\n",
+       "line 1: an unknown escape '\\q' in the quoted value (\\\" \\\\ \\n \\t are known)"},
+      {"title a\x01"
+       "b\n",
+       "line 1: a control character (code 1): this is not a profile"},
+      {std::string("title a\0b\n", 10),
+       "line 1: a control character (code 0): this is not a profile"},
       {"drag g7\ntitle caf\xE9\n", "line 2: bytes that are not UTF-8 text"},
   };
   for (const Case& c : cases) {
@@ -83,7 +93,8 @@ TEST(ProfileFile, RefusalsNameTheLineAndTheReason) {
   }
   std::string many;
   for (int k = 0; k <= 200; ++k) many += "option" + std::to_string(k) + " 1\n";
-  EXPECT_EQ(read_profile(many).refusal().message(), "line 201: more than 200 options: this is not a profile");
+  EXPECT_EQ(read_profile(many).refusal().message(),
+            "line 201: more than 200 options: this is not a profile");
   EXPECT_EQ(read_profile(std::string(kMaxProfileBytes + 1, '\n')).refusal().message(),
             "the file is larger than 64 KiB: it is not a profile");
 }

@@ -33,8 +33,8 @@ TEST(Air, IcaoStandardAtmosphere) {
   EXPECT_NEAR(icao_pressure_inhg(0.0), 29.9213, 0.0001);
   EXPECT_NEAR(icao_pressure_inhg(5000.0), 24.896, 0.002);
   // QNH reduced to the station by the same model.
-  EXPECT_NEAR(station_pressure_from_qnh(icao_pressure_inhg(0.0), 5000.0), icao_pressure_inhg(5000.0),
-              1e-12);
+  EXPECT_NEAR(station_pressure_from_qnh(icao_pressure_inhg(0.0), 5000.0),
+              icao_pressure_inhg(5000.0), 1e-12);
   EXPECT_NEAR(station_pressure_from_qnh(30.50, 5000.0), 30.50 * 24.896 / 29.9213, 0.002);
 }
 
@@ -51,7 +51,7 @@ TEST(Air, HumidAirIsLighter) {
   EXPECT_GT(AirColumn(wet).at(0.0).speed_of_sound, AirColumn(dry).at(0.0).speed_of_sound);
   // The vapour's pressure stays that of the firing point up the column.
   const AirColumn column(wet);
-  EXPECT_NEAR(column.vapour_pressure_inhg(), saturation_vapour_pressure_inhg(86.0) , 1e-12);
+  EXPECT_NEAR(column.vapour_pressure_inhg(), saturation_vapour_pressure_inhg(86.0), 1e-12);
   EXPECT_LT(column.at(3000.0).density_ratio, column.at(0.0).density_ratio);
   EXPECT_GT(column.at(-3000.0).density_ratio, column.at(0.0).density_ratio);
 }

@@ -69,8 +69,8 @@ TEST(FlightVacuum, ParabolaOnAnIncline) {
     const double vn = v * std::sin(shot.elevation);
     for (const FlightPoint& p : flight->points) {
       SCOPED_TRACE("range " + std::to_string(p.range));
-      const double t = along == 0.0 ? p.range / vd
-                                    : (vd - std::sqrt(vd * vd - 2.0 * along * p.range)) / along;
+      const double t =
+          along == 0.0 ? p.range / vd : (vd - std::sqrt(vd * vd - 2.0 * along * p.range)) / along;
       EXPECT_NEAR(p.time, t, 1e-9 * (1.0 + t));
       const double path_ft = -1.5 / 12.0 + vn * t - across * t * t / 2.0;
       EXPECT_NEAR(p.path, 12.0 * path_ft, 1e-6 * (1.0 + std::fabs(p.path)));
@@ -97,7 +97,8 @@ TEST(FlightDrag, ConstantDragSlowsTheBulletExponentially) {
   for (const FlightPoint& p : flight->points) {
     SCOPED_TRACE("range " + std::to_string(p.range));
     EXPECT_NEAR(p.velocity, 2710.0 * std::exp(-decay * p.range), 3e-4 * p.velocity);
-    EXPECT_NEAR(p.time, (std::exp(decay * p.range) - 1.0) / (decay * 2710.0), 3e-4 * p.time + 1e-12);
+    EXPECT_NEAR(p.time, (std::exp(decay * p.range) - 1.0) / (decay * 2710.0),
+                3e-4 * p.time + 1e-12);
   }
 }
 
@@ -151,7 +152,8 @@ TEST(FlightDrag, AgreesWithThePathTableInStandardAir) {
       EXPECT_NEAR(p.velocity, expected.velocity, 4e-4 * expected.velocity);
       EXPECT_NEAR(p.time, expected.time, 1e-4 * expected.time + 1e-12);
       EXPECT_NEAR(p.drift, expected.drift, 1e-3 * expected.drift + 1e-9);
-      EXPECT_NEAR(p.path, table->table.path[1][i], 2e-4 * std::fabs(table->table.path[1][i]) + 1e-6);
+      EXPECT_NEAR(p.path, table->table.path[1][i],
+                  2e-4 * std::fabs(table->table.path[1][i]) + 1e-6);
     }
   }
 }
@@ -195,9 +197,13 @@ TEST(FlightWind, ClockDirections) {
   struct Case {
     double clock, downrange, cross;
   };
-  // 12 from the target (a head wind), 3 from the right (blows left), 6 from behind, 9 from the left.
-  const std::array<Case, 5> cases{{{12.0, -10.0, 0.0}, {3.0, 0.0, -10.0}, {6.0, 10.0, 0.0},
-                                   {9.0, 0.0, 10.0}, {10.5, -10.0 / std::sqrt(2.0), 10.0 / std::sqrt(2.0)}}};
+  // 12 from the target (a head wind), 3 from the right (blows left), 6 from behind, 9 from the
+  // left.
+  const std::array<Case, 5> cases{{{12.0, -10.0, 0.0},
+                                   {3.0, 0.0, -10.0},
+                                   {6.0, 10.0, 0.0},
+                                   {9.0, 0.0, 10.0},
+                                   {10.5, -10.0 / std::sqrt(2.0), 10.0 / std::sqrt(2.0)}}};
   for (const Case& c : cases) {
     const Wind w = wind_from_clock(10.0, c.clock);
     EXPECT_NEAR(w.downrange, c.downrange, 1e-12) << c.clock;
@@ -223,7 +229,8 @@ TEST(FlightWind, OppositeWindsGiveOppositeDrifts) {
     SCOPED_TRACE("range " + std::to_string(ranges[i]));
     EXPECT_GT(left->points[i].drift, 0.0);
     EXPECT_NEAR(left->points[i].drift, -right->points[i].drift, 1e-12 * left->points[i].drift);
-    EXPECT_NEAR(left->points[i].path, right->points[i].path, 1e-12 * (1.0 + std::fabs(left->points[i].path)));
+    EXPECT_NEAR(left->points[i].path, right->points[i].path,
+                1e-12 * (1.0 + std::fabs(left->points[i].path)));
     EXPECT_NEAR(left->points[i].time, right->points[i].time, 1e-15);
     EXPECT_NEAR(head->points[i].drift, 0.0, 1e-12);
   }
@@ -242,7 +249,8 @@ TEST(FlightWind, VelocityOverTheGroundMachThroughTheAir) {
   EXPECT_NEAR(flight->points[0].mach, (2710.0 - 20.0) / sound, 1e-12);
 }
 
-// --- the Earth's rotation -------------------------------------------------------------------------
+// --- the Earth's rotation
+// -------------------------------------------------------------------------
 
 // At the poles the Earth turns about the vertical: the bullet is deflected sideways, to the right
 // in the north, to the left in the south. In a vacuum the deflection is the published flat-fire
@@ -432,8 +440,13 @@ TEST(FlightRefusals, EntriesOutsideTheLimits) {
       {"bore 46 degrees up", [](Shot& s) { s.elevation = 0.81; }, FlightError::InvalidInput},
       {"humidity 101", [](Shot& s) { s.air.humidity_percent = 101.0; }, FlightError::InvalidInput},
       {"no pressure", [](Shot& s) { s.air.pressure_inhg = 0.0; }, FlightError::InvalidInput},
-      {"latitude 91", [](Shot& s) { s.earth = EarthRotation{91.0, 0.0}; }, FlightError::InvalidInput},
-      {"faster than Mach 5", [](Shot& s) { s.muzzle_velocity = 6000.0; }, FlightError::OutsideDragTable},
+      {"latitude 91",
+       [](Shot& s) {
+         s.earth = EarthRotation{91.0, 0.0};
+       },
+       FlightError::InvalidInput},
+      {"faster than Mach 5", [](Shot& s) { s.muzzle_velocity = 6000.0; },
+       FlightError::OutsideDragTable},
   }};
   const std::vector<double> ranges = every(300.0, 3000.0);
   for (const Case& c : cases) {
@@ -470,7 +483,8 @@ TEST(FlightRefusals, RangesBeyondReach) {
   EXPECT_EQ(slows.failure().error, FlightError::OutsideDragTable);
   EXPECT_NE(slows.failure().message.find("leaves the supersonic drag table"), std::string::npos);
   // A bullet so light that it all but stops: it falls away long before 3000 yd.
-  const FlightResult stops = fly(rifle(standard_drag_table(DragFunction::G1), 0.01), every(300.0, 9000.0));
+  const FlightResult stops =
+      fly(rifle(standard_drag_table(DragFunction::G1), 0.01), every(300.0, 9000.0));
   ASSERT_FALSE(stops);
   EXPECT_EQ(stops.failure().error, FlightError::FallsAway);
 }
