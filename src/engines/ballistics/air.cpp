@@ -10,8 +10,8 @@ constexpr double kMetresPerFoot = 0.3048;
 constexpr double kFeetPerSecondPerMetre = 1.0 / kMetresPerFoot;
 constexpr double kIcaoSeaLevelKelvin = 288.15;
 constexpr double kIcaoLapse = 0.0065;  // K per metre
-// The gas constants of dry air and of water vapour (J / (kg K)), and the ratio of the specific
-// heats, taken as that of dry air for moist air too.
+// The gas constants of dry air and of water vapour (J / (kg K)), and the ratio of the heat
+// capacities, taken as that of dry air for moist air too.
 constexpr double kDryAirConstant = 287.05;
 constexpr double kVapourConstant = 461.495;
 constexpr double kHeatRatio = 1.4;

@@ -23,8 +23,9 @@ constexpr double kLongestStep = 100.0;
 constexpr double kSpeedChangePerStep = 0.05;
 constexpr double kCoefficientChangePerStep = 0.05;
 constexpr double kMaxSteps = 2e5;  // over the whole flight
-// Below this fraction of its speed along the line of sight the bullet no longer makes its way
-// along it (its path is more than 84 degrees off the line): the ranges beyond are out of reach.
+// A bullet whose speed along the line of sight falls below this fraction of its speed no longer
+// makes its way along it (its path is more than 84 degrees off the line): the ranges beyond are
+// out of its reach.
 constexpr double kLeastAdvance = 0.1;
 
 struct Vector3 {
