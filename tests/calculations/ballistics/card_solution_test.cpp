@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstddef>
 #include <numbers>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -480,6 +481,73 @@ TEST(CardRefusals, DragTableMpbrAndTruing) {
   EXPECT_EQ(trued.refusal().message,
             "no muzzle velocity from 1355 ft/s to 5420 ft/s gives an elevation correction of "
             "200 MOA at 100 yd in the card's conditions");
+}
+
+}  // namespace
+}  // namespace travo::calculations
+
+namespace travo::calculations {
+namespace {
+
+// Over entries drawn across what a shooter may give (any bullet, zero, slope, wind, air, spin,
+// Earth), every search ends with a result or a refusal that says why: no search fails to settle,
+// no row holds a number that is not finite, and a point-blank range keeps its order.
+TEST(CardRefusals, EveryEntryEndsInAResultOrAReason) {
+  std::mt19937_64 random(29);
+  const auto uniform = [&](double low, double high) {
+    return std::uniform_real_distribution<double>(low, high)(random);
+  };
+  for (int trial = 0; trial < 150; ++trial) {
+    CardInput in;
+    in.drag = &standard_drag_table(random() % 2 == 0 ? DragFunction::G1 : DragFunction::G7);
+    in.bc = {{0.0, uniform(0.02, 0.9)}};
+    if (random() % 4 == 0)
+      in.bc = {{uniform(500, 1500), uniform(0.03, 0.3)}, {uniform(1600, 3500), uniform(0.03, 0.8)}};
+    in.weight_gr = uniform(20.0, 700.0);
+    in.muzzle_velocity = uniform(300.0, 4500.0);
+    in.sight_height = uniform(0.0, 10.0);
+    const double altitude = uniform(-1000.0, 15000.0);
+    in.air = {uniform(-40.0, 120.0), ballistics::icao_pressure_inhg(altitude) * uniform(0.95, 1.05),
+              uniform(0.0, 100.0)};
+    in.zero_range = uniform(1.0, 9000.0);
+    in.ranges = *card_ranges(uniform(0.0, 300.0), uniform(30.0, 600.0), uniform(300.0, 9000.0));
+    if (in.ranges.back() > kCardMaxRangeFeet) in.ranges.pop_back();
+    in.wind_mph = uniform(0.0, 60.0);
+    in.wind_clock = uniform(0.01, 12.0);
+    in.look_angle = uniform(-60.0, 60.0);
+    if (random() % 2 == 0)
+      in.spin = CardSpin{uniform(-20.0, 20.0), uniform(0.3, 2.5), uniform(0.17, 0.5)};
+    if (random() % 2 == 0) in.earth = EarthRotation{uniform(-90.0, 90.0), uniform(0.0, 360.0)};
+    SCOPED_TRACE("trial " + std::to_string(trial));
+
+    const CardOutcome<CardSolution> card = solve_card(in);
+    if (card.refused()) {
+      EXPECT_NE(card.refusal().problem, CardProblem::NotSettled);
+      EXPECT_NE(card.refusal().problem, CardProblem::InvalidEntry) << card.refusal().message;
+      EXPECT_FALSE(card.refusal().message.empty());
+    } else {
+      for (const CardRow& row : card->rows) {
+        for (const double value : {row.velocity, row.mach, row.time, row.path, row.drift,
+                                   row.elevation_clicks, row.windage_clicks}) {
+          EXPECT_TRUE(std::isfinite(value));
+        }
+      }
+    }
+    const CardOutcome<PointBlank> blank = point_blank_range(in, uniform(1.0, 30.0));
+    if (blank.refused()) {
+      EXPECT_NE(blank.refusal().problem, CardProblem::NotSettled);
+    } else {
+      EXPECT_LE(blank->start, blank->near_zero);
+      EXPECT_LT(blank->near_zero, blank->far_zero);
+      EXPECT_LT(blank->far_zero, blank->max_range);
+    }
+    const TrueBy by = random() % 2 == 0 ? TrueBy::MuzzleVelocity : TrueBy::Coefficient;
+    const CardOutcome<Truing> trued =
+        true_card(in, {uniform(100.0, 9000.0), uniform(-10.0, 100.0), TrueDrop::Unit::Moa}, by);
+    if (trued.refused()) {
+      EXPECT_NE(trued.refusal().problem, CardProblem::NotSettled);
+    }
+  }
 }
 
 }  // namespace
