@@ -139,9 +139,10 @@ std::optional<CardRefusal> check_input(const CardInput& in) {
   if (!finite(in.sight_height) || in.sight_height < 0.0) {
     return invalid("the sight height must be 0 or more");
   }
-  if (!finite(in.zero_range) || !(in.zero_range > 0.0) || in.zero_range > kCardMaxRangeFeet) {
+  if (!finite(in.zero_range) || !(in.zero_range > 0.0) ||
+      in.zero_range > card_max_range(in.metric)) {
     return invalid("the zero range must be above 0 and at most " +
-                   range_text(kCardMaxRangeFeet, in.metric));
+                   range_text(card_max_range(in.metric), in.metric));
   }
   if (!finite(in.wind_mph) || in.wind_mph < 0.0) return invalid("the wind must be 0 or more");
   if (!finite(in.wind_clock) || !(in.wind_clock > 0.0) || in.wind_clock > 12.0) {
@@ -171,9 +172,9 @@ std::optional<CardRefusal> check_ranges(const CardInput& in) {
   if (in.ranges.size() > kMaxCardRows) return invalid("the card has more than 1000 rows");
   double last = -1.0;
   for (const double range : in.ranges) {
-    if (!finite(range) || !(range > last) || range < 0.0 || range > kCardMaxRangeFeet) {
+    if (!finite(range) || !(range > last) || range < 0.0 || range > card_max_range(in.metric)) {
       return invalid("the ranges must rise from 0 or more to at most " +
-                     range_text(kCardMaxRangeFeet, in.metric));
+                     range_text(card_max_range(in.metric), in.metric));
     }
     last = range;
   }
@@ -568,7 +569,9 @@ CardOutcome<PointBlank> point_blank_range(const CardInput& in, double vital_in) 
   const double half = vital_in / 2.0;
   Shot shot = zero_shot(in, *coefficient_of(in));
   std::vector<double> marks;
-  for (double s = kPointBlankMark; s <= kCardMaxRangeFeet; s += kPointBlankMark) marks.push_back(s);
+  const double farthest = card_max_range(in.metric);
+  for (double s = kPointBlankMark; s < farthest; s += kPointBlankMark) marks.push_back(s);
+  marks.push_back(farthest);
   FlightGrid grid;
   Flight last;
   const auto fly_at = [&](double tangent) -> std::optional<CardRefusal> {
@@ -598,7 +601,7 @@ CardOutcome<PointBlank> point_blank_range(const CardInput& in, double vital_in) 
   if (!last.stopped) {
     return refusal(CardProblem::PointBlankBeyond,
                    "the point-blank range for a vital zone of " + length_text(vital_in, in.metric) +
-                       " reaches past " + range_text(kCardMaxRangeFeet, in.metric) +
+                       " reaches past " + range_text(card_max_range(in.metric), in.metric) +
                        ", the farthest range of a card");
   }
   const Apex apex = apex_of(last.trace);
@@ -615,9 +618,9 @@ CardOutcome<PointBlank> point_blank_range(const CardInput& in, double vital_in) 
 
 CardOutcome<Truing> true_card(const CardInput& in, const TrueDrop& drop, TrueBy by) {
   if (auto problem = check_input(in)) return *problem;
-  if (!finite(drop.range) || !(drop.range > 0.0) || drop.range > kCardMaxRangeFeet) {
+  if (!finite(drop.range) || !(drop.range > 0.0) || drop.range > card_max_range(in.metric)) {
     return invalid("the range of the drop seen must be above 0 and at most " +
-                   range_text(kCardMaxRangeFeet, in.metric));
+                   range_text(card_max_range(in.metric), in.metric));
   }
   if (!finite(drop.value)) return invalid("the drop seen must be a number");
   const double target = seen_path(drop);

@@ -16,7 +16,12 @@
 namespace travo::calculations {
 
 inline constexpr std::size_t kMaxCardRows = 1000;
-inline constexpr double kCardMaxRangeFeet = ballistics::kFlightMaxRangeFeet;  // 3000 yd
+// The farthest range of a card: 3000 yd, or 2750 m when its ranges are in metres (ft).
+inline constexpr double kCardMaxRangeFeet = 9000.0;
+inline constexpr double kMetricCardMaxRangeFeet = ballistics::kFlightMaxRangeFeet;
+constexpr double card_max_range(bool metric) {
+  return metric ? kMetricCardMaxRangeFeet : kCardMaxRangeFeet;
+}
 
 enum class CardProblem {
   InvalidEntry,      // an entry no search can take (the entry table refuses it first)

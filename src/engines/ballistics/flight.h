@@ -43,8 +43,9 @@
 
 namespace travo::ballistics {
 
-inline constexpr double kEarthRate = 7.292115e-5;                // rad/s
-inline constexpr double kFlightMaxRangeFeet = 9000.0;            // the farthest range flown
+inline constexpr double kEarthRate = 7.292115e-5;  // rad/s
+// The farthest range flown: 2750 m (9022 ft), a card's farthest in metres (3000 yd is 9000 ft).
+inline constexpr double kFlightMaxRangeFeet = 2750.0 / 0.3048;
 inline constexpr double kMaxLookAngle = 60.0;                    // degrees up or down
 inline constexpr double kMaxElevation = std::numbers::pi / 4.0;  // the bore above the sight line
 // A flight that has not reached its last range after this long is refused (s).

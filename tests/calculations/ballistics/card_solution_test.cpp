@@ -443,6 +443,22 @@ TEST(CardRefusals, SearchesThatFindNothingSaySo) {
   }
 }
 
+// A card goes out to 3000 yd, or to 2750 m when its ranges are in metres.
+TEST(CardRefusals, TheFarthestRangeIsTheUnitSystems) {
+  CardInput in = readme_card();
+  in.ranges = {0.0, 9000.0};
+  EXPECT_FALSE(solve_card(in).refused());
+  in.ranges = {0.0, 9000.5};
+  EXPECT_EQ(solve_card(in).refusal().message,
+            "the ranges must rise from 0 or more to at most 3000 yd");
+  in.metric = true;
+  in.ranges = {0.0, 2750.0 / 0.3048};
+  EXPECT_FALSE(solve_card(in).refused());
+  in.ranges = {0.0, 2750.5 / 0.3048};
+  EXPECT_EQ(solve_card(in).refusal().message,
+            "the ranges must rise from 0 or more to at most 2750 m");
+}
+
 TEST(CardRefusals, DragTableMpbrAndTruing) {
   // A drag function that ends at Mach 1.5: the bullet leaves it on the way to 1000 yd.
   const std::array<DragKnot, 2> knots{{{1.5, 0.3}, {4.0, 0.3}}};

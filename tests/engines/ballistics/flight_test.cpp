@@ -460,7 +460,7 @@ TEST(FlightRefusals, EntriesOutsideTheLimits) {
   }
   const std::array<double, 2> falling{300.0, 150.0};
   EXPECT_FALSE(fly(rifle(standard_drag_table(DragFunction::G7)), falling));
-  const std::array<double, 1> too_far{9001.0};
+  const std::array<double, 1> too_far{9023.0};  // past 2750 m
   EXPECT_FALSE(fly(rifle(standard_drag_table(DragFunction::G7)), too_far));
 }
 
