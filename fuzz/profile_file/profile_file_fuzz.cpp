@@ -8,21 +8,9 @@
 #include <string_view>
 
 #include "calculations/ballistics/profile_file.h"
-
-namespace {
+#include "calculations/ballistics/text_lines.h"
 
 using namespace travo::calculations;
-
-int line_count(std::string_view text) {
-  int lines = 1;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\n' || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n')))
-      ++lines;
-  }
-  return lines;
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);

@@ -2,6 +2,15 @@
 
 namespace travo::calculations {
 
+int line_count(std::string_view text) {
+  TextLines lines(text);
+  std::string_view line;
+  int number = 0;
+  while (lines.next(line, number)) {
+  }
+  return number;
+}
+
 bool is_blank(char c) { return c == ' ' || c == '\t'; }
 
 std::string_view trimmed(std::string_view text) {

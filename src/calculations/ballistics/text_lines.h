@@ -21,6 +21,9 @@ class TextLines {
   int number_ = 0;
 };
 
+// How many lines the text holds, as TextLines gives them.
+int line_count(std::string_view text);
+
 bool is_blank(char c);
 std::string_view trimmed(std::string_view text);
 
