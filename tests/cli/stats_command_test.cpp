@@ -190,6 +190,14 @@ TEST(StatsCommand, AStringOfAnyLength) {
   EXPECT_EQ(parsed.leaves.at("results.entries"), "1000");
   EXPECT_EQ(parsed.leaves.at("results.low"), "2790");
   EXPECT_EQ(parsed.leaves.at("results.high"), "2810");
+  // 100 000 shots keep their spread: python's statistics.stdev gives 6.05524207802349.
+  std::string many;
+  for (int i = 0; i < 100000; ++i) many += std::to_string(2780 + i % 21) + "\n";
+  const auto large = test::parse_json(run_travo_command({"stats", "--format", "json"}, many).out);
+  ASSERT_TRUE(large.ok) << large.error;
+  EXPECT_EQ(large.leaves.at("results.mean"), "2790");
+  EXPECT_EQ(large.leaves.at("results.sample_sd"), "6.055242");
+  EXPECT_EQ(large.leaves.at("results.q"), "21.47");
 }
 
 TEST(StatsCommand, TwoStringsHoldAtMostSeventyEntries) {

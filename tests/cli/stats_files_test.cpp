@@ -174,7 +174,7 @@ TEST(StatsFiles, SeveralSeriesWithoutAChoiceAreListed) {
                                             "Series  Label  Shots      Mean        SD     ES      Low      High",
                                             "     1  1          3  2767.333  41.52509     83     2725      2808",
                                             "     2  2          1      2771                0     2771      2771",
-                                            "     3  1          4   3195.25  848.5049   1700     2768      4468",
+                                            "     3  1          4   3195.25  848.5051   1700     2768      4468",
                                             "     4  2          2  2775.591            6.561  2772.31  2778.871",
                                         }));
   EXPECT_EQ(text.err, "travo stats: " + log + ": barrel-sensor, 4 series, 10 shots in ft/s; suspect: 1 shot\n");
@@ -182,7 +182,7 @@ TEST(StatsFiles, SeveralSeriesWithoutAChoiceAreListed) {
             (std::vector<std::vector<std::string>>{{"index", "label", "entries", "mean", "sample_sd", "es", "low", "high"},
                                                    {"1", "1", "3", "2767.333", "41.52509", "83", "2725", "2808"},
                                                    {"2", "2", "1", "2771", "", "0", "2771", "2771"},
-                                                   {"3", "1", "4", "3195.25", "848.5049", "1700", "2768", "4468"},
+                                                   {"3", "1", "4", "3195.25", "848.5051", "1700", "2768", "4468"},
                                                    {"4", "2", "2", "2775.591", "", "6.561", "2772.31", "2778.871"}}));
   const CommandResult json = run_travo_command({"stats", log, "--format", "json"});
   const auto parsed = test::parse_json(json.out);
@@ -220,9 +220,9 @@ TEST(StatsFiles, ADirectoryOfRadarReportsIsOneList) {
   ASSERT_EQ(list.status, 0) << list.err;
   EXPECT_EQ(test::text_lines(list.out), (std::vector<std::string>{
                                             "Series  Label  Shots    Mean        SD   ES   Low  High",
-                                            "     1  0002       5    2624  342.7142  773  2011  2784",
-                                            "     2  0009       5  2627.6  344.7199  777  2011  2788",
-                                            "     3  0010       5    2628  344.9551  779  2011  2790",
+                                            "     1  0002       5    2624  342.7149  773  2011  2784",
+                                            "     2  0009       5  2627.6  344.7206  777  2011  2788",
+                                            "     3  0010       5    2628  344.9543  779  2011  2790",
                                         }));
   EXPECT_EQ(list.err, "travo stats: " + card + ": radar, 3 series, 15 shots in ft/s; suspect: 3 shots; 1 other file passed over\n");
 

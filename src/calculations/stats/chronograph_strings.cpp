@@ -50,13 +50,13 @@ std::string extreme_spread(const chronograph::Series& series) {
   return figure(float(high->velocity - low->velocity));
 }
 
-// The count, low, high and mean of one or two shots, summed in single precision as the
-// statistics sum; too few for a standard deviation.
+// The count, low, high and mean of one or two shots, summed in double as the statistics sum;
+// too few for a standard deviation.
 void summarise_few(const std::vector<float>& values, SeriesSummary& summary) {
-  float sum = 0.0f;
-  for (const float v : values) sum = float(sum + v);
+  double sum = 0.0;
+  for (const float v : values) sum += double(v);
   const auto [low, high] = std::minmax_element(values.begin(), values.end());
-  summary.mean = figure(float(sum / float(values.size())));
+  summary.mean = figure(float(sum / double(values.size())));
   summary.low = figure(*low);
   summary.high = figure(*high);
 }

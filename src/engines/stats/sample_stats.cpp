@@ -20,23 +20,27 @@ std::optional<SampleStats> sample_stats(std::vector<float> x) {
   SampleStats result;
   result.low = x.front();
   result.high = x.back();
-
-  float sum = 0.0f;
-  float squares = 0.0f;
-  for (const float value : x) {
-    sum = float(double(sum) + double(value));
-    const float square = float(double(value) * double(value));
-    squares = float(double(squares) + double(square));
-  }
   const auto count = double(n);
-  result.mean = float(double(sum) / count);
+  if (result.low == result.high) {
+    result.mean = result.low;  // no spread, whatever a sum of them would round to
+    return result;
+  }
 
-  // The single sums, combined in extended precision without rounding sum / n first.
-  const long double sum_l = sum;
-  long double difference = static_cast<long double>(squares) - sum_l / static_cast<long double>(count) * sum_l;
-  if (difference < 0.0L) difference = 0.0L;
-  result.pv = float(difference / static_cast<long double>(count));
-  result.sv = float(difference / static_cast<long double>(count - 1.0));
+  double sum = 0.0;
+  for (const float value : x) sum += double(value);
+  const double mean = sum / count;
+  // The squared deviations, less what the rounding of the mean leaves in their own sum.
+  double deviations = 0.0;
+  double squares = 0.0;
+  for (const float value : x) {
+    const double d = double(value) - mean;
+    deviations += d;
+    squares += d * d;
+  }
+  const double spread = std::max(0.0, squares - deviations * deviations / count);
+  result.mean = float(mean);
+  result.pv = float(spread / count);
+  result.sv = float(spread / (count - 1.0));
   return result;
 }
 
