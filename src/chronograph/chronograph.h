@@ -50,6 +50,37 @@ struct LeftOut {
   std::string why;  // "no reading", "sighter"
 };
 
+// How a device divides the squared deviations of its standard deviation: by n - 1 (the sample's),
+// by n (the population's), or as its files do not say.
+enum class SpreadKind { Sample, Population, Unstated };
+
+// What a device writes about a series beside its shots, each figure none where the file has none:
+// a check on what was read, never data.
+struct DeviceSummary {
+  std::optional<int> count;
+  std::optional<double> mean;
+  std::optional<double> sd;
+  SpreadKind sd_kind = SpreadKind::Sample;
+  double mean_step = 1.0;  // the value of the last digit the device wrote of its mean: 0.01 for "2771.40"
+};
+
+// The device's summary beside the same figures of the shots read. The count agrees when it is the
+// number of shots read, or of those and the shots the device did not read; the mean when it lies
+// within half its last written digit plus 0.5 (rows may be whole numbers of finer readings); the
+// standard deviation, of the device's kind, within 2% or 0.2 of the unit.
+struct SummaryCheck {
+  DeviceSummary device;
+  int shots = 0;              // read
+  int named = 0;              // read, or named without a velocity (sighters and choices aside)
+  double mean = 0.0;          // of the shots read
+  std::optional<double> sd;   // of the device's kind (the nearer of the two when it is unstated), from 2 shots
+  bool count_agrees = true;
+  bool mean_agrees = true;
+  bool sd_agrees = true;
+
+  bool agrees() const { return count_agrees && mean_agrees && sd_agrees; }
+};
+
 struct Series {
   std::string label;  // the device's own name of the series (its number, date or title); may be empty
   VelocityUnit unit = VelocityUnit::FeetPerSecond;
@@ -57,9 +88,11 @@ struct Series {
   std::vector<LeftOut> left_out;
   Format format = Format::Plain;  // the format of the file it came from
   std::string file;               // that file's path, when it was read from a path
+  // The device's own summary checked against the shots as read; none when the file has none.
+  std::optional<SummaryCheck> summary;
 };
 
-// The series converted to another unit (its suspect marks stay: they are relative).
+// The series converted to another unit (its suspect marks and the summary's verdict stay).
 Series in_unit(Series series, VelocityUnit unit);
 
 // Which column of a plain CSV file holds the velocities; neither: the header says.

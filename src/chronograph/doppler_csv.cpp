@@ -28,6 +28,21 @@ std::string title_of(std::string_view record) {
   return label_text(line);
 }
 
+// The summary after the '-' row, in the phone's language, so known by its place: the average
+// first, then the standard deviation (the population's).
+void read_summary_row(const Cells& cells, int row, Series& series) {
+  if (row > 2) return;
+  const std::string_view figure = cells.at_or_empty(1);
+  if (!series.summary) series.summary = SummaryCheck{.device = {.sd_kind = SpreadKind::Population}};
+  DeviceSummary& device = series.summary->device;
+  if (row == 1) {
+    device.mean = summary_figure(figure);
+    device.mean_step = last_digit_step(figure);
+  } else {
+    device.sd = summary_figure(figure);
+  }
+}
+
 }  // namespace
 
 bool looks_like_doppler_csv(std::string_view text) {
@@ -38,6 +53,7 @@ std::vector<Series> read_doppler_csv(std::string_view text, const ReadOptions&) 
   std::vector<Series> series;
   std::string_view last_line;  // the line before a header is its session's title
   bool in_shots = false;
+  int summary_rows = 0;  // of the session's summary so far, after its '-' row
   Records records(text, ',');
   Cells cells;
   while (records.next()) {
@@ -50,11 +66,13 @@ std::vector<Series> read_doppler_csv(std::string_view text, const ReadOptions&) 
     }
     if (cells.all_blank()) continue;
     if (!in_shots) {
+      if (!series.empty()) read_summary_row(cells, ++summary_rows, series.back());
       last_line = records.text();
       continue;
     }
     if (cells[0] == "-") {
       in_shots = false;
+      summary_rows = 0;
       last_line = {};
       continue;
     }

@@ -69,6 +69,35 @@ void mark_suspects(Series& series) {
   for (Shot& shot : series.shots) shot.suspect = std::abs(shot.velocity - median) > 0.1 * median;
 }
 
+// The figures of the shots read beside the device's own: the count, the mean, the standard
+// deviation of the device's kind.
+void check_summary(SummaryCheck& check, const Series& series) {
+  const DeviceSummary& device = check.device;
+  check.shots = static_cast<int>(series.shots.size());
+  check.named = check.shots + static_cast<int>(std::count_if(series.left_out.begin(), series.left_out.end(),
+                                                             [](const LeftOut& shot) { return shot.why != "sighter"; }));
+  if (device.count) check.count_agrees = *device.count == check.shots || *device.count == check.named;
+  if (series.shots.empty()) return;
+  double sum = 0.0;
+  for (const Shot& shot : series.shots) sum += shot.velocity;
+  const double n = double(series.shots.size());
+  check.mean = sum / n;
+  if (device.mean) check.mean_agrees = std::abs(check.mean - *device.mean) <= 0.5 * device.mean_step + 0.5;
+  if (!device.sd || series.shots.size() < 2) return;
+  double squares = 0.0;
+  for (const Shot& shot : series.shots) squares += (shot.velocity - check.mean) * (shot.velocity - check.mean);
+  const double sample = std::sqrt(squares / (n - 1.0));
+  const double population = std::sqrt(squares / n);
+  switch (device.sd_kind) {
+    case SpreadKind::Sample: check.sd = sample; break;
+    case SpreadKind::Population: check.sd = population; break;
+    case SpreadKind::Unstated:
+      check.sd = std::abs(sample - *device.sd) <= std::abs(population - *device.sd) ? sample : population;
+      break;
+  }
+  check.sd_agrees = std::abs(*check.sd - *device.sd) <= std::max(0.02 * *device.sd, 0.2);
+}
+
 ReadError refusal(std::string reason, std::optional<Format> format) { return ReadError{std::move(reason), {}, format}; }
 
 // The format of the bytes, or why they are not a chronograph file at all.
@@ -102,6 +131,7 @@ ReadResult read_bytes(std::string_view bytes, const ReadOptions& options) {
     for (Series& series : reading.series) {
       series.format = format;
       if (!series.shots.empty()) mark_suspects(series);
+      if (series.summary) check_summary(*series.summary, series);
     }
     return {std::move(reading)};
   } catch (detail::Refused& refused) {
@@ -132,7 +162,17 @@ double convert_velocity(double velocity, VelocityUnit from, VelocityUnit to) {
 }
 
 Series in_unit(Series series, VelocityUnit unit) {
-  for (Shot& shot : series.shots) shot.velocity = convert_velocity(shot.velocity, series.unit, unit);
+  const auto converted = [&](double velocity) { return convert_velocity(velocity, series.unit, unit); };
+  for (Shot& shot : series.shots) shot.velocity = converted(shot.velocity);
+  if (series.summary) {
+    SummaryCheck& check = *series.summary;
+    DeviceSummary& device = check.device;
+    if (device.mean) device.mean = converted(*device.mean);
+    if (device.sd) device.sd = converted(*device.sd);
+    device.mean_step = converted(device.mean_step);
+    check.mean = converted(check.mean);
+    if (check.sd) check.sd = converted(*check.sd);
+  }
   series.unit = unit;
   return series;
 }

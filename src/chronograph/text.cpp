@@ -233,6 +233,17 @@ std::optional<double> parse_decimal(std::string_view text, bool comma_allowed) {
   return value;
 }
 
+double last_digit_step(std::string_view number) {
+  number = trim(number);
+  const auto mark = number.find_last_of(".,");
+  double step = 1.0;
+  if (mark == std::string_view::npos) return step;
+  for (std::size_t i = mark + 1; i < number.size() && is_digit(number[i]); ++i) step /= 10.0;
+  return step;
+}
+
+std::optional<double> summary_figure(std::string_view text) { return parse_decimal(trim(text), true); }
+
 std::optional<int> parse_count(std::string_view text) {
   if (text.empty() || text.size() > 9) return std::nullopt;
   int value = 0;

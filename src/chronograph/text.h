@@ -76,6 +76,10 @@ bool icontains(std::string_view text, std::string_view part);
 
 // Digits with at most one decimal mark; the mark is '.' or, where allowed, ','.
 std::optional<double> parse_decimal(std::string_view text, bool comma_allowed);
+// The value of the last digit of a number as written: 1 for "2775", 0.01 for "2771.40".
+double last_digit_step(std::string_view number);
+// A figure of a device's own summary: a number, or none (empty, "nan", anything else).
+std::optional<double> summary_figure(std::string_view text);
 // Digits only (leading zeros allowed), at most nine of them.
 std::optional<int> parse_count(std::string_view text);
 

@@ -110,16 +110,20 @@ Report two_samples(const std::vector<float>& one, const std::vector<float>& two)
 Report series_list(const StatsSource& source) {
   const std::string unit(chronograph::unit_name(source.reading.series.front().unit));
   Table table{.name = "series",
-              .keys = {"index", "label", "entries", "mean", "sample_sd", "es", "low", "high"},
-              .units = {"", "", "", unit, unit, unit, unit, unit},
+              .keys = {"index", "label", "entries", "mean", "sample_sd", "es", "low", "high", "device_summary"},
+              .units = {"", "", "", unit, unit, unit, unit, unit, ""},
               .rows = {},
+              .booleans = {},
               .words = {"label"}};
-  for (std::size_t i = 0; i < source.reading.series.size(); ++i) {
-    const calculations::SeriesSummary s = calculations::summarise(source.reading.series[i]);
-    table.rows.push_back({std::to_string(i + 1), s.label, std::to_string(s.entries), s.mean, s.sample_sd, s.es, s.low, s.high});
-  }
   std::vector<std::vector<std::string>> shown = {{"Series", "Label", "Shots", "Mean", "SD", "ES", "Low", "High"}};
-  for (const auto& row : table.rows) shown.push_back(row);
+  for (std::size_t i = 0; i < source.reading.series.size(); ++i) {
+    const chronograph::Series& series = source.reading.series[i];
+    const calculations::SeriesSummary s = calculations::summarise(series);
+    shown.push_back({std::to_string(i + 1), s.label, std::to_string(s.entries), s.mean, s.sample_sd, s.es, s.low, s.high});
+    const std::string verdict = !series.summary ? "" : series.summary->agrees() ? "agrees" : "disagrees";
+    table.rows.push_back(shown.back());
+    table.rows.back().push_back(verdict);
+  }
   Report report;
   report.text = aligned_columns(shown, {false, true});
   report.sections.push_back(list_source_section(source));
@@ -139,16 +143,19 @@ Report stats_report(const Options& o, CommandIo& io) {
 
   const StatsSource first = read_stats_source(operands[0], options, io);
   Report report;
-  std::vector<std::string> read_lines;
+  std::vector<std::string> read_lines, warnings;
+  const auto warn = [&warnings](const std::vector<std::string>& more) { warnings.insert(warnings.end(), more.begin(), more.end()); };
   if (operands.size() == 1 && first.reading.series.size() > 1 && !names_a_series(o, kFirstString) &&
       !leaves_shots_out(o, kFirstString)) {
     report = series_list(first);
     read_lines.push_back(list_read_line(first));
+    warn(list_summary_warnings(first));
   } else if (operands.size() == 1) {
     const ChosenString string = choose_string(first, o, kFirstString);
     report = one_sample(string_values(first, string));
     report.sections.push_back(source_section("source", first, string));
     read_lines.push_back(string_read_line(first, string));
+    warn(summary_warnings(first, string));
   } else {
     const StatsSource second = read_stats_source(operands[1], options, io);
     const ChosenString one = choose_string(first, o, kFirstString);
@@ -157,10 +164,14 @@ Report stats_report(const Options& o, CommandIo& io) {
     report.sections.push_back(source_section("source_1", first, one));
     report.sections.push_back(source_section("source_2", second, two));
     read_lines = {string_read_line(first, one), string_read_line(second, two)};
+    warn(summary_warnings(first, one));
+    warn(summary_warnings(second, two));
   }
-  // Said only once the whole report stands: a refusal is the one line on standard error.
+  // Said only once the whole report stands: a refusal is the one line on standard error. What
+  // was read is said beside the text; a warning whatever the format.
   if (text)
     for (const std::string& line : read_lines) io.err << "travo stats: " << line << '\n';
+  for (const std::string& line : warnings) io.err << "travo stats: " << line << '\n';
   report.command = "stats";
   report.unit_system = "";
   return report;

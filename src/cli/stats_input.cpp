@@ -156,6 +156,44 @@ std::string json_left_out(const std::vector<chrono::LeftOut>& left_out) {
 
 std::string unit_text(chrono::VelocityUnit unit) { return std::string(chrono::unit_name(unit)); }
 
+// Whether the device's own summary agrees, as the line of what was read ends; nothing without one.
+std::string summary_verdict(const chrono::Series& series) {
+  if (!series.summary) return "";
+  return series.summary->agrees() ? "; the device's summary agrees" : "; the device's summary disagrees";
+}
+
+std::string summary_warning(const std::string& holder, const chrono::Series& series) {
+  return holder + ": warning: the device's own summary disagrees with the shots read: " +
+         calculations::summary_comparison(*series.summary, true) + ", in " + unit_text(series.unit);
+}
+
+std::string json_optional(const std::optional<double>& value, int decimals) {
+  return value ? calculations::summary_figure_text(*value, decimals) : "null";
+}
+
+std::string_view kind_name(chrono::SpreadKind kind) {
+  switch (kind) {
+    case chrono::SpreadKind::Sample: return "sample";
+    case chrono::SpreadKind::Population: return "population";
+    case chrono::SpreadKind::Unstated: break;
+  }
+  return "unstated";
+}
+
+// The device's summary and the same figures of the shots read, in the unit of the series.
+std::string json_summary(const chrono::Series& series) {
+  if (!series.summary) return "null";
+  constexpr int kDecimals = 3;
+  const chrono::SummaryCheck& c = *series.summary;
+  const chrono::DeviceSummary& d = c.device;
+  const std::string count = d.count ? std::to_string(*d.count) : "null";
+  return "{\"count\": " + count + ", \"mean\": " + json_optional(d.mean, kDecimals + 1) +
+         ", \"sd\": " + json_optional(d.sd, kDecimals + 1) + ", \"sd_kind\": " + json_string(kind_name(d.sd_kind)) +
+         ", \"read_count\": " + std::to_string(c.shots) + ", \"read_mean\": " +
+         (c.shots > 0 ? calculations::summary_figure_text(c.mean, kDecimals) : "null") +
+         ", \"read_sd\": " + json_optional(c.sd, kDecimals) + ", \"agrees\": " + (c.agrees() ? "true" : "false") + "}";
+}
+
 }  // namespace
 
 chrono::ReadOptions stats_read_options(const Options& options, chrono::VelocityUnit unit) {
@@ -218,7 +256,23 @@ std::string string_read_line(const StatsSource& source, const ChosenString& stri
     line += "; left out: " + left;
   }
   const std::vector<int> suspect = suspect_shots(series);
-  return line + "; suspect: " + (suspect.empty() ? std::string("none") : listed(suspect));
+  return line + "; suspect: " + (suspect.empty() ? std::string("none") : listed(suspect)) +
+         summary_verdict(source.reading.series[string.index - 1]);
+}
+
+std::vector<std::string> summary_warnings(const StatsSource& source, const ChosenString& string) {
+  const chrono::Series& read = source.reading.series[string.index - 1];
+  if (!read.summary || read.summary->agrees()) return {};
+  return {summary_warning(series_name(source, string.index), read)};
+}
+
+std::vector<std::string> list_summary_warnings(const StatsSource& source) {
+  std::vector<std::string> warnings;
+  for (std::size_t i = 0; i < source.reading.series.size(); ++i) {
+    const chrono::Series& series = source.reading.series[i];
+    if (series.summary && !series.summary->agrees()) warnings.push_back(summary_warning(series_name(source, i + 1), series));
+  }
+  return warnings;
 }
 
 std::string list_read_line(const StatsSource& source) {
@@ -232,6 +286,18 @@ std::string list_read_line(const StatsSource& source) {
                      unit_text(source.reading.series.front().unit) + "; suspect: " +
                      (suspect == 0 ? std::string("none") : count_of(suspect, "shot"));
   if (!source.reading.skipped.empty()) line += "; " + count_of(source.reading.skipped.size(), "other file") + " passed over";
+  std::size_t summaries = 0;
+  std::vector<int> disagreeing;
+  for (std::size_t i = 0; i < source.reading.series.size(); ++i) {
+    const auto& summary = source.reading.series[i].summary;
+    if (!summary) continue;
+    ++summaries;
+    if (!summary->agrees()) disagreeing.push_back(static_cast<int>(i + 1));
+  }
+  if (summaries > 0 && disagreeing.empty()) line += summaries == 1 ? "; the device's summary agrees" : "; the device's summaries agree";
+  if (!disagreeing.empty())
+    line += (disagreeing.size() == 1 ? "; the device's summary of series " : "; the device's summaries of series ") +
+            listed(disagreeing) + (disagreeing.size() == 1 ? " disagrees" : " disagree");
   return line;
 }
 
@@ -242,7 +308,8 @@ Section source_section(const std::string& name, const StatsSource& source, const
            text_figure("format", std::string(chrono::format_name(series.format))), number_figure("series", string.index),
            text_figure("label", series.label), text_figure("unit", unit_text(series.unit)),
            text_figure("file_unit", unit_text(string.file_unit)), json_figure("suspect", json_numbers(suspect_shots(series))),
-           json_figure("left_out", json_left_out(series.left_out))},
+           json_figure("left_out", json_left_out(series.left_out)),
+           json_figure("device_summary", json_summary(source.reading.series[string.index - 1]))},
           true};
 }
 

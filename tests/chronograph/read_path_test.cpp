@@ -39,21 +39,18 @@ class TempDir {
 };
 
 // The radar card's report of another series.
-std::string radar_report(const std::string& series, const std::string& first_v0) {
-  std::string report = test::kRadarCard;
-  report.replace(report.find("0089"), 4, series);
-  report.replace(report.find(";2780;") + 1, 4, first_v0);
-  return report;
+std::string radar_report(const std::string& series, double first_v0) {
+  return test::radar_report(series, {first_v0, 2784, 4399, 0, 2011, 2776});
 }
 
 TEST(ChronographPath, ARadarCardIsOneListOfSeriesInNameOrder) {
   TempDir card;
-  card.write("SR0010/SR0010 Report.csv", radar_report("0010", "2790"));
-  card.write("SR0002/SR0002 Report.csv", radar_report("0002", "2770"));
+  card.write("SR0010/SR0010 Report.csv", radar_report("0010", 2790));
+  card.write("SR0002/SR0002 Report.csv", radar_report("0002", 2770));
   card.write("SR0002/notes.txt", "Load 42.0 gr, 140 gr\n");
-  card.write("SR0009/._SR0009 Report.csv", radar_report("0009", "1234"));  // hidden: a desktop's own copy
-  card.write(".Trashes/SR0001/SR0001 Report.csv", radar_report("0001", "2700"));   // deleted, hidden
-  card.write("SR0009/SR0009 Report.csv", radar_report("0009", "2788"));
+  card.write("SR0009/._SR0009 Report.csv", radar_report("0009", 1234));  // hidden: a desktop's own copy
+  card.write(".Trashes/SR0001/SR0001 Report.csv", radar_report("0001", 2700));   // deleted, hidden
+  card.write("SR0009/SR0009 Report.csv", radar_report("0009", 2788));
   card.write("FIRMWARE.BIN", std::string("\x7F\x01\x02\x03", 4));
   ::mkfifo((card.path() / "SR0002" / "pipe").c_str(), 0600);  // never opened
 

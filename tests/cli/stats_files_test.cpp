@@ -67,7 +67,7 @@ struct DeviceCase {
 
 const DeviceCase kDevices[] = {
     {"radar card", test::kRadarCard, {}, "us", "2780\n2784\n4399\n2011\n2776\n",
-     "radar, series 1 of 1 \"0089\", 5 shots in ft/s; left out: 4 (no reading); suspect: 3, 5",
+     "radar, series 1 of 1 \"0089\", 5 shots in ft/s; left out: 4 (no reading); suspect: 3, 5; the device's summary agrees",
      {"file_unit=ft/s", "format=radar", "label=0089", "left_out.0.shot=4", "left_out.0.why=no reading", "series=1",
       "suspect.0=3", "suspect.1=5", "unit=ft/s"}},
     // m/s in the U.S. system: each velocity over 0.3048, to the thousandth.
@@ -79,29 +79,30 @@ const DeviceCase kDevices[] = {
      {"file_unit=m/s", "format=radar", "label=0012", "series=1", "unit=m/s"}},
     {"radar card, metric", test::kRadarCard, {"--exclude", "3,5"}, "metric", "847.344\n848.563\n846.125\n",
      "radar, series 1 of 1 \"0089\", 3 shots in m/s (read in ft/s); left out: 3 (excluded), 4 (no reading), 5 (excluded); "
-     "suspect: none",
+     "suspect: none; the device's summary agrees",
      {"file_unit=ft/s", "format=radar", "label=0089", "left_out.0.shot=3", "left_out.0.why=excluded", "left_out.1.shot=4",
       "left_out.1.why=no reading", "left_out.2.shot=5", "left_out.2.why=excluded", "series=1", "unit=m/s"}},
     {"barrel log, series 3", test::kBarrelLog, {"--series", "3"}, "us", "2770\n4468\n2775\n2768\n",
-     "barrel-sensor, series 3 of 4 \"1\", 4 shots in ft/s; suspect: 2",
+     "barrel-sensor, series 3 of 4 \"1\", 4 shots in ft/s; suspect: 2; the device's summary agrees",
      {"file_unit=ft/s", "format=barrel-sensor", "label=1", "series=3", "suspect.0=2", "unit=ft/s"}},
     {"barrel app in the mixed system", test::kBarrelApp, {"--series", "1"}, "mixed", "2790\n2795\n2801\n",
-     "barrel-sensor, series 1 of 2 \"2024-05-01 10:02\", 3 shots in ft/s; suspect: none",
+     "barrel-sensor, series 1 of 2 \"2024-05-01 10:02\", 3 shots in ft/s; suspect: none; the device's summary agrees",
      {"file_unit=ft/s", "format=barrel-sensor", "label=2024-05-01 10:02", "series=1", "unit=ft/s"}},
     {"doppler, english", test::kDopplerEnglish, {}, "us", "2808.2\n2790.1\n2784.6\n",
-     "doppler-csv, series 1 of 1 \"105 hybrid 31.0gt\", 3 shots in ft/s; left out: 3 (no reading); suspect: none",
+     "doppler-csv, series 1 of 1 \"105 hybrid 31.0gt\", 3 shots in ft/s; left out: 3 (no reading); suspect: none; the device's "
+     "summary agrees",
      {"file_unit=ft/s", "format=doppler-csv", "label=105 hybrid 31.0gt", "left_out.0.shot=3",
       "left_out.0.why=no reading", "series=1", "unit=ft/s"}},
     {"doppler, german, metric", test::kDopplerGerman, {}, "metric", "848.2\n846.9\n845.5\n",
-     "doppler-csv, series 1 of 1 \"105 hybrid, 31.0gt\", 3 shots in m/s; suspect: none",
+     "doppler-csv, series 1 of 1 \"105 hybrid, 31.0gt\", 3 shots in m/s; suspect: none; the device's summary agrees",
      {"file_unit=m/s", "format=doppler-csv", "label=105 hybrid, 31.0gt", "series=1", "unit=m/s"}},
     {"doppler FIT, metric", fit_session(), {}, "metric", "847.344\n848.9\n1290.1\n846.5\n",
-     "doppler-fit, series 1 of 1, 4 shots in m/s; left out: 3 (no reading); suspect: 4",
+     "doppler-fit, series 1 of 1, 4 shots in m/s; left out: 3 (no reading); suspect: 4; the device's summary agrees",
      {"file_unit=m/s", "format=doppler-fit", "label=", "left_out.0.shot=3", "left_out.0.why=no reading", "series=1",
       "suspect.0=4", "unit=m/s"}},
     {"target, sighters left out", test::kTargetArchive, {"--series", "1"}, "us", "2750\n2753\n1941\n",
      "target, series 1 of 2 \"Jan 19 2019, Shooter, 6.5 rifle, 600y\", 3 shots in ft/s; left out: 1 (sighter), 2 "
-     "(sighter); suspect: 3",
+     "(sighter); suspect: 3; the device's summary agrees",
      {"file_unit=ft/s", "format=target", "label=Jan 19 2019, Shooter, 6.5 rifle, 600y", "left_out.0.shot=1",
       "left_out.0.why=sighter", "left_out.1.shot=2", "left_out.1.why=sighter", "series=1", "suspect.0=3", "unit=ft/s"}},
     // The target writes both velocities: the one of the unit system is taken as it stands.
@@ -144,7 +145,7 @@ TEST(StatsFiles, EachDeviceGivesTheFiguresOfItsVelocities) {
                                                "results"));
     EXPECT_EQ(parsed.leaves.at("source.file"), file);
     std::vector<std::string> source = leaves_under(parsed, "source");
-    std::erase_if(source, [](const std::string& leaf) { return leaf.starts_with("file="); });
+    std::erase_if(source, [](const std::string& leaf) { return leaf.starts_with("file=") || leaf.starts_with("device_summary"); });
     EXPECT_EQ(source, c.source);
   }
 }
@@ -157,7 +158,8 @@ TEST(StatsFiles, APlainListSaysWhatWasReadBesideItsFigures) {
   const auto parsed = test::parse_json(run_travo_command({"stats", "--format", "json"}, list).out);
   ASSERT_TRUE(parsed.ok);
   EXPECT_EQ(leaves_under(parsed, "source"),
-            (std::vector<std::string>{"file=-", "file_unit=ft/s", "format=plain", "label=", "series=1", "unit=ft/s"}));
+            (std::vector<std::string>{"device_summary=null", "file=-", "file_unit=ft/s", "format=plain", "label=", "series=1",
+                                      "unit=ft/s"}));
   // A plain list has no unit of its own: its numbers stay as they are in the metric system too.
   EXPECT_EQ(run_travo_command({"stats", "--units", "metric"}, list).out, text.out);
   // A header that names metres a second is a unit all the same.
@@ -177,19 +179,20 @@ TEST(StatsFiles, SeveralSeriesWithoutAChoiceAreListed) {
                                             "     3  1          4   3195.25  848.5051   1700     2768      4468",
                                             "     4  2          2  2775.591            6.561  2772.31  2778.871",
                                         }));
-  EXPECT_EQ(text.err, "travo stats: " + log + ": barrel-sensor, 4 series, 10 shots in ft/s; suspect: 1 shot\n");
+  EXPECT_EQ(text.err, "travo stats: " + log + ": barrel-sensor, 4 series, 10 shots in ft/s; suspect: 1 shot; the device's summaries agree\n");
   EXPECT_EQ(test::parse_csv(run_travo_command({"stats", log, "--format", "csv"}).out),
-            (std::vector<std::vector<std::string>>{{"index", "label", "entries", "mean", "sample_sd", "es", "low", "high"},
-                                                   {"1", "1", "3", "2767.333", "41.52509", "83", "2725", "2808"},
-                                                   {"2", "2", "1", "2771", "", "0", "2771", "2771"},
-                                                   {"3", "1", "4", "3195.25", "848.5051", "1700", "2768", "4468"},
-                                                   {"4", "2", "2", "2775.591", "", "6.561", "2772.31", "2778.871"}}));
+            (std::vector<std::vector<std::string>>{
+                {"index", "label", "entries", "mean", "sample_sd", "es", "low", "high", "device_summary"},
+                {"1", "1", "3", "2767.333", "41.52509", "83", "2725", "2808", "agrees"},
+                {"2", "2", "1", "2771", "", "0", "2771", "2771", "agrees"},
+                {"3", "1", "4", "3195.25", "848.5051", "1700", "2768", "4468", "agrees"},
+                {"4", "2", "2", "2775.591", "", "6.561", "2772.31", "2778.871", "agrees"}}));
   const CommandResult json = run_travo_command({"stats", log, "--format", "json"});
   const auto parsed = test::parse_json(json.out);
   ASSERT_TRUE(parsed.ok) << parsed.error;
   EXPECT_EQ(leaves_under(parsed, "series.1"),
-            (std::vector<std::string>{"entries=1", "es=0", "high=2771", "index=2", "label=2", "low=2771", "mean=2771",
-                                      "sample_sd=null"}));
+            (std::vector<std::string>{"device_summary=agrees", "entries=1", "es=0", "high=2771", "index=2", "label=2", "low=2771",
+                                      "mean=2771", "sample_sd=null"}));
   EXPECT_NE(json.out.find("\"label\": \"1\""), std::string::npos) << "a label is a word even when it reads as a number";
   EXPECT_EQ(parsed.leaves.at("source.format"), "barrel-sensor");
   EXPECT_EQ(parsed.leaves.at("units.mean"), "ft/s");
@@ -203,16 +206,12 @@ TEST(StatsFiles, SeveralSeriesWithoutAChoiceAreListed) {
 // A card of the radar: a folder a series, read in name order as one list; other files passed over.
 TEST(StatsFiles, ADirectoryOfRadarReportsIsOneList) {
   Files files;
-  const auto report = [](const std::string& series, const std::string& first_v0) {
-    std::string text = test::kRadarCard;
-    text.replace(text.find("0089"), 4, series);
-    text.replace(text.find(";2780;") + 1, 4, first_v0);
-    text.replace(text.find("0003;4399") + 5, 4, "2779");
-    return text;
+  const auto report = [](const std::string& series, double first_v0) {
+    return test::radar_report(series, {first_v0, 2784, 2779, 0, 2011, 2776});
   };
-  files.write("card/SR0010/SR0010 Report.csv", report("0010", "2790"));
-  files.write("card/SR0002/SR0002 Report.csv", report("0002", "2770"));
-  files.write("card/SR0009/SR0009 Report.csv", report("0009", "2788"));
+  files.write("card/SR0010/SR0010 Report.csv", report("0010", 2790));
+  files.write("card/SR0002/SR0002 Report.csv", report("0002", 2770));
+  files.write("card/SR0009/SR0009 Report.csv", report("0009", 2788));
   files.write("card/SR0009/notes.txt", "Load 42.0 gr\n");
   const std::string card = files.path("card");
 
@@ -224,16 +223,52 @@ TEST(StatsFiles, ADirectoryOfRadarReportsIsOneList) {
                                             "     2  0009       5  2627.6  344.7206  777  2011  2788",
                                             "     3  0010       5    2628  344.9543  779  2011  2790",
                                         }));
-  EXPECT_EQ(list.err, "travo stats: " + card + ": radar, 3 series, 15 shots in ft/s; suspect: 3 shots; 1 other file passed over\n");
+  EXPECT_EQ(list.err, "travo stats: " + card +
+                          ": radar, 3 series, 15 shots in ft/s; suspect: 3 shots; 1 other file passed over; the device's summaries "
+                          "agree\n");
 
   const CommandResult one = run_travo_command({"stats", card, "--series", "2", "--exclude", "5"});
   ASSERT_EQ(one.status, 0) << one.err;
   EXPECT_EQ(one.out, run_travo_command({"stats"}, "2788\n2784\n2779\n2776\n").out);
   EXPECT_EQ(one.err, "travo stats: " + card + ": radar, series 2 of 3 \"0009\" (" + card +
-                         "/SR0009/SR0009 Report.csv), 4 shots in ft/s; left out: 4 (no reading), 5 (excluded); suspect: none\n");
+                         "/SR0009/SR0009 Report.csv), 4 shots in ft/s; left out: 4 (no reading), 5 (excluded); suspect: none; the "
+                         "device's summary agrees\n");
   const auto parsed = test::parse_json(run_travo_command({"stats", card, "--series", "3", "--format", "json"}).out);
   EXPECT_EQ(parsed.leaves.at("source.file"), card + "/SR0010/SR0010 Report.csv");
   EXPECT_EQ(parsed.leaves.at("source.series"), "3");
+}
+
+// The device's own summary is a check: a disagreement is a warning on standard error in every
+// format, the figures computed from the shots all the same; JSON says both sides.
+TEST(StatsFiles, TheDevicesOwnSummaryIsChecked) {
+  Files files;
+  std::string counted_wrong = test::kRadarCard;
+  counted_wrong.replace(counted_wrong.find("Total number of shots;0006"), 26, "Total number of shots;0009");
+  const std::string file = files.write("SR0089 Report.csv", counted_wrong);
+  const std::string warning = "travo stats: " + file +
+                              ": warning: the device's own summary disagrees with the shots read: count 9 (read 5), in ft/s\n";
+  const CommandResult text = run_travo_command({"stats", file});
+  ASSERT_EQ(text.status, 0) << text.err;
+  EXPECT_EQ(text.out, run_travo_command({"stats"}, "2780\n2784\n4399\n2011\n2776\n").out);
+  EXPECT_EQ(text.err, "travo stats: " + file +
+                          ": radar, series 1 of 1 \"0089\", 5 shots in ft/s; left out: 4 (no reading); suspect: 3, 5; the device's "
+                          "summary disagrees\n" + warning);
+  const CommandResult json = run_travo_command({"stats", file, "--format", "json"});
+  ASSERT_EQ(json.status, 0);
+  EXPECT_EQ(json.err, warning);
+  const auto parsed = test::parse_json(json.out);
+  ASSERT_TRUE(parsed.ok) << parsed.error;
+  EXPECT_EQ(leaves_under(parsed, "source.device_summary"),
+            (std::vector<std::string>{"agrees=false", "count=9", "mean=2950", "read_count=5", "read_mean=2950", "read_sd=875.793", "sd=875.8",
+                                      "sd_kind=sample"}));
+  // The electronic target's avg: and SD: rows are its summary, not two more shots.
+  const std::string target = files.write("archive.csv", test::kTargetArchive);
+  const auto first = test::parse_json(run_travo_command({"stats", target, "--series", "1", "--format", "json"}).out);
+  ASSERT_TRUE(first.ok) << first.error;
+  EXPECT_EQ(first.leaves.at("results.entries"), "3");
+  EXPECT_EQ(first.leaves.at("results.mean"), "2481.333");
+  EXPECT_EQ(first.leaves.at("source.device_summary.mean"), "2481");
+  EXPECT_EQ(first.leaves.at("source.device_summary.agrees"), "true");
 }
 
 // Two strings: each chosen from its own file, or both from one file.

@@ -101,6 +101,39 @@ std::string series_label(const chronograph::Series& series) {
   return std::filesystem::path(series.file).filename().string();
 }
 
+std::string summary_figure_text(double value, int decimals) {
+  std::string text = without_trailing_zeros(fixed_text(value, std::max(decimals, 0)));
+  return text == "-0" ? "0" : text;
+}
+
+int written_decimals(double step) {
+  int decimals = 0;
+  while (decimals < 6 && step < 0.95) {
+    step *= 10.0;
+    ++decimals;
+  }
+  return decimals;
+}
+
+std::string summary_comparison(const chronograph::SummaryCheck& check, bool only_disagreeing) {
+  constexpr int kReadDecimals = 2;
+  const chronograph::DeviceSummary& device = check.device;
+  const int mean_decimals = written_decimals(device.mean_step);
+  std::string text;
+  const auto add = [&](bool agrees, const std::string& piece) {
+    if (only_disagreeing && agrees) return;
+    text += (text.empty() ? "" : ", ") + piece;
+  };
+  if (device.count) add(check.count_agrees, "count " + std::to_string(*device.count) + " (read " + std::to_string(check.shots) + ")");
+  if (device.mean)
+    add(check.mean_agrees, "mean " + summary_figure_text(*device.mean, mean_decimals) + " (read " +
+                               summary_figure_text(check.mean, std::max(kReadDecimals, mean_decimals)) + ")");
+  if (device.sd)
+    add(check.sd_agrees, "SD " + summary_figure_text(*device.sd, kReadDecimals + 1) + " (read " +
+                             (check.sd ? summary_figure_text(*check.sd, kReadDecimals) : std::string("none")) + ")");
+  return text;
+}
+
 SeriesSummary summarise(const chronograph::Series& series) {
   SeriesSummary summary{.label = series_label(series), .entries = series.shots.size()};
   const std::vector<float> values = sample_values(velocity_texts(series));
