@@ -108,10 +108,13 @@ struct ReadOptions {
   ColumnChoice column;  // plain CSV only
 };
 
-// A file skipped while a directory was read: it holds nothing a chronograph writes.
+// A file passed over while a directory was read: it holds nothing a chronograph writes, or it
+// does not read (no shots, damaged, cut short).
 struct Skipped {
   std::string file;
-  std::string why;
+  std::string why;                // the reason a reading of the file alone gives
+  int line = 0;                   // the line of the file the reason is about, 0 for none
+  std::optional<Format> format;   // what the content was recognised as, as in ReadError
 };
 
 struct Reading {
@@ -121,12 +124,20 @@ struct Reading {
 };
 
 struct ReadError {
-  std::string reason;              // one line, no file name
+  std::string reason;              // one line, no file name; "line N: " first when it is about a line
   std::vector<std::string> lines;  // a plain list: every bad line as "LINE: 'TEXT' is not a number"
   // The format the content was recognised as before it was refused; none: nothing a device
   // writes (empty, binary, or the wrong device when one was forced).
   std::optional<Format> format;
+  int line = 0;  // the line the reason is about (the first bad one of a plain list), 0 for none
 };
+
+// Where a reason is about, as messages name it: "FILE:LINE", or "FILE" for no line.
+std::string place_of(std::string_view file, int line);
+// The reason without the "line N: " it begins with when it is about line N.
+std::string_view reason_alone(std::string_view reason, int line);
+// "FILE:LINE: what", or "FILE: what".
+std::string located(std::string_view file, const ReadError& error);
 
 struct ReadResult {
   std::variant<Reading, ReadError> value;

@@ -66,6 +66,7 @@ std::vector<Series> read_plain(std::string_view text, const ReadOptions& options
   std::optional<std::size_t> index;
   if (column.number) index = static_cast<std::size_t>(*column.number - 1);
   std::vector<std::string> bad;
+  std::vector<int> bad_lines;
   Records records(text);
   Cells cells;
   bool first = true;
@@ -93,13 +94,14 @@ std::vector<Series> read_plain(std::string_view text, const ReadOptions& options
       series.shots.push_back({static_cast<int>(series.shots.size() + 1), *velocity, false});
     } else {
       bad.push_back(std::to_string(records.line()) + ": " + quoted(field) + " is not a number");
+      bad_lines.push_back(records.line());
     }
   }
   if (!bad.empty()) {
     std::string reason = "line " + bad.front();
     if (bad.size() == 2) reason += " (and 1 more line that is not a number)";
     if (bad.size() > 2) reason += " (and " + std::to_string(bad.size() - 1) + " more lines that are not numbers)";
-    throw Refused{reason, bad};
+    throw Refused{reason, bad, bad_lines.front()};
   }
   std::vector<Series> read;
   read.push_back(std::move(series));

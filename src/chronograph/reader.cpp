@@ -135,7 +135,7 @@ ReadResult read_bytes(std::string_view bytes, const ReadOptions& options) {
     }
     return {std::move(reading)};
   } catch (detail::Refused& refused) {
-    return {ReadError{std::move(refused.reason), std::move(refused.lines), format}};
+    return {ReadError{std::move(refused.reason), std::move(refused.lines), format, refused.line}};
   }
 }
 
@@ -175,6 +175,20 @@ Series in_unit(Series series, VelocityUnit unit) {
   }
   series.unit = unit;
   return series;
+}
+
+std::string place_of(std::string_view file, int line) {
+  return line > 0 ? std::string(file) + ":" + std::to_string(line) : std::string(file);
+}
+
+std::string_view reason_alone(std::string_view reason, int line) {
+  const std::string place = "line " + std::to_string(line) + ": ";
+  if (line > 0 && reason.starts_with(place)) reason.remove_prefix(place.size());
+  return reason;
+}
+
+std::string located(std::string_view file, const ReadError& error) {
+  return place_of(file, error.line) + ": " + std::string(reason_alone(error.reason, error.line));
 }
 
 ReadResult read_chronograph(std::string_view bytes, const ReadOptions& options) {

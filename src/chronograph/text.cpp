@@ -23,9 +23,9 @@ constexpr bool is_control(unsigned char c) { return (c < 0x20 && c != '\t' && c 
 
 }  // namespace
 
-void refuse(std::string reason) { throw Refused{std::move(reason), {}}; }
+void refuse(std::string reason) { throw Refused{std::move(reason), {}, 0}; }
 
-void refuse_at(int line, const std::string& reason) { refuse("line " + std::to_string(line) + ": " + reason); }
+void refuse_at(int line, const std::string& reason) { throw Refused{"line " + std::to_string(line) + ": " + reason, {}, line}; }
 
 std::string_view cleaned_text(std::string_view bytes, std::string& storage) {
   const bool has_nul = std::memchr(bytes.data(), '\0', bytes.size()) != nullptr;

@@ -16,6 +16,7 @@ namespace travo::chronograph::detail {
 struct Refused {
   std::string reason;
   std::vector<std::string> lines;
+  int line = 0;  // the line the reason begins with ("line N: "), 0 for none
 };
 
 [[noreturn]] void refuse(std::string reason);

@@ -12,6 +12,7 @@
 #include "cli/chart_output.h"
 #include "cli/commands.h"
 #include "cli/ladder_chart.h"
+#include "cli/stats_input.h"
 
 namespace travo::cli {
 namespace {
@@ -20,16 +21,28 @@ using calculations::LadderEntries;
 using calculations::LadderResult;
 using calculations::LadderRow;
 
+// What standard error says whatever the format: each file of a directory passed over, each series
+// whose device's own summary disagrees with its shots.
+std::vector<std::string> reading_notes(const std::string& file, const chronograph::Reading& reading) {
+  std::vector<std::string> notes = passed_over_lines(reading);
+  for (const chronograph::Series& series : reading.series)
+    if (series.summary && !series.summary->agrees())
+      notes.push_back(summary_warning((series.file.empty() ? file : series.file) + (series.label.empty() ? "" : " \"" + series.label + "\""), series));
+  return notes;
+}
+
 // Every series of the files in the order given: a file's in file order, a directory's files in
 // name order. A list without a unit is in the unit system's.
-std::vector<chronograph::Series> read_series(const std::vector<std::string>& files, UnitSystem units) {
+std::vector<chronograph::Series> read_series(const std::vector<std::string>& files, UnitSystem units,
+                                             std::vector<std::string>& notes) {
   if (files.empty()) throw CommandError("no chronograph file given (travo ladder FILE... --charges LIST|START:STEP)");
   std::vector<chronograph::Series> all;
   chronograph::ReadOptions options;
   options.preferred_unit = calculations::velocity_unit_of(units);
   for (const std::string& file : files) {
     chronograph::ReadResult read = chronograph::read_chronograph_path(file, options);
-    if (!read.ok()) throw CommandError(file + ": " + read.error().reason);
+    if (!read.ok()) throw CommandError(chronograph::located(file, read.error()));
+    for (std::string& note : reading_notes(file, read.reading())) notes.push_back(std::move(note));
     for (chronograph::Series& series : read.reading().series) all.push_back(std::move(series));
   }
   return all;
@@ -198,7 +211,8 @@ Report ladder_report(const Options& o, CommandIo& io) {
   if (o.has("plot") && format != Format::Text) throw CommandError("--plot draws the chart in the text format only");
   const Settings settings = command_settings(o, io.program_dir);
   const UnitSystem units = settings.unit_system();
-  const std::vector<chronograph::Series> series = chosen_series(read_series(o.operands(), units), o);
+  std::vector<std::string> notes;
+  const std::vector<chronograph::Series> series = chosen_series(read_series(o.operands(), units, notes), o);
   const LadderEntries entries = ladder_entries(o, units, series);
   const auto outcome = calculations::ladder(entries);
   if (outcome.refused()) throw CommandError(outcome.refusal());
@@ -219,6 +233,7 @@ Report ladder_report(const Options& o, CommandIo& io) {
       report.text.push_back(std::move(line));
   }
   if (format == Format::Text) io.err << read_note(series, o.operands()) << '\n';
+  for (const std::string& note : notes) io.err << "travo ladder: " << note << '\n';
   return report;
 }
 

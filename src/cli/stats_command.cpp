@@ -145,6 +145,7 @@ Report stats_report(const Options& o, CommandIo& io) {
   Report report;
   std::vector<std::string> read_lines, warnings;
   const auto warn = [&warnings](const std::vector<std::string>& more) { warnings.insert(warnings.end(), more.begin(), more.end()); };
+  warn(passed_over_lines(first.reading));
   if (operands.size() == 1 && first.reading.series.size() > 1 && !names_a_series(o, kFirstString) &&
       !leaves_shots_out(o, kFirstString)) {
     report = series_list(first);
@@ -158,6 +159,7 @@ Report stats_report(const Options& o, CommandIo& io) {
     warn(summary_warnings(first, string));
   } else {
     const StatsSource second = read_stats_source(operands[1], options, io);
+    warn(passed_over_lines(second.reading));
     const ChosenString one = choose_string(first, o, kFirstString);
     const ChosenString two = choose_string(second, o, kSecondString);
     report = two_samples(string_values(first, one), string_values(second, two));

@@ -54,7 +54,7 @@ std::vector<int> suspect_shots(const chrono::Series& series) {
 constexpr std::size_t kBadLinesNamed = 10;
 
 [[noreturn]] void refuse_reading(const std::string& name, const chrono::ReadError& error) {
-  if (error.lines.empty() || error.lines.size() > kBadLinesNamed) throw CommandError(name + ": " + error.reason);
+  if (error.lines.empty() || error.lines.size() > kBadLinesNamed) throw CommandError(chrono::located(name, error));
   // A plain list: every line that is not a number, each named as a compiler names its lines.
   std::string lines;
   for (const std::string& line : error.lines) lines += (lines.empty() ? "" : "\ntravo stats: ") + name + ":" + line;
@@ -156,15 +156,22 @@ std::string json_left_out(const std::vector<chrono::LeftOut>& left_out) {
 
 std::string unit_text(chrono::VelocityUnit unit) { return std::string(chrono::unit_name(unit)); }
 
+// The files of a directory passed over: each one's path, line (null for none) and reason.
+std::string json_skipped(const std::vector<chrono::Skipped>& skipped) {
+  std::string json = "[";
+  for (std::size_t i = 0; i < skipped.size(); ++i) {
+    const chrono::Skipped& file = skipped[i];
+    json += (i ? ", " : "") + std::string("{\"file\": ") + json_string(file.file) +
+            ", \"line\": " + (file.line > 0 ? std::to_string(file.line) : "null") +
+            ", \"why\": " + json_string(chrono::reason_alone(file.why, file.line)) + "}";
+  }
+  return json + "]";
+}
+
 // Whether the device's own summary agrees, as the line of what was read ends; nothing without one.
 std::string summary_verdict(const chrono::Series& series) {
   if (!series.summary) return "";
   return series.summary->agrees() ? "; the device's summary agrees" : "; the device's summary disagrees";
-}
-
-std::string summary_warning(const std::string& holder, const chrono::Series& series) {
-  return holder + ": warning: the device's own summary disagrees with the shots read: " +
-         calculations::summary_comparison(*series.summary, true) + ", in " + unit_text(series.unit);
 }
 
 std::string json_optional(const std::optional<double>& value, int decimals) {
@@ -260,6 +267,18 @@ std::string string_read_line(const StatsSource& source, const ChosenString& stri
          summary_verdict(source.reading.series[string.index - 1]);
 }
 
+std::string summary_warning(const std::string& holder, const chrono::Series& series) {
+  return holder + ": warning: the device's own summary disagrees with the shots read: " +
+         calculations::summary_comparison(*series.summary, true) + ", in " + unit_text(series.unit);
+}
+
+std::vector<std::string> passed_over_lines(const chrono::Reading& reading) {
+  std::vector<std::string> lines;
+  for (const chrono::Skipped& file : reading.skipped)
+    lines.push_back(chrono::place_of(file.file, file.line) + ": passed over: " + std::string(chrono::reason_alone(file.why, file.line)));
+  return lines;
+}
+
 std::vector<std::string> summary_warnings(const StatsSource& source, const ChosenString& string) {
   const chrono::Series& read = source.reading.series[string.index - 1];
   if (!read.summary || read.summary->agrees()) return {};
@@ -285,7 +304,7 @@ std::string list_read_line(const StatsSource& source) {
                      count_of(source.reading.series.size(), "series") + ", " + count_of(shots, "shot") + " in " +
                      unit_text(source.reading.series.front().unit) + "; suspect: " +
                      (suspect == 0 ? std::string("none") : count_of(suspect, "shot"));
-  if (!source.reading.skipped.empty()) line += "; " + count_of(source.reading.skipped.size(), "other file") + " passed over";
+  if (!source.reading.skipped.empty()) line += "; " + count_of(source.reading.skipped.size(), "file") + " passed over";
   std::size_t summaries = 0;
   std::vector<int> disagreeing;
   for (std::size_t i = 0; i < source.reading.series.size(); ++i) {
@@ -309,14 +328,16 @@ Section source_section(const std::string& name, const StatsSource& source, const
            text_figure("label", series.label), text_figure("unit", unit_text(series.unit)),
            text_figure("file_unit", unit_text(string.file_unit)), json_figure("suspect", json_numbers(suspect_shots(series))),
            json_figure("left_out", json_left_out(series.left_out)),
-           json_figure("device_summary", json_summary(source.reading.series[string.index - 1]))},
+           json_figure("device_summary", json_summary(source.reading.series[string.index - 1])),
+           json_figure("skipped", json_skipped(source.reading.skipped))},
           true};
 }
 
 Section list_source_section(const StatsSource& source) {
   return {"source",
           {text_figure("file", source.operand), text_figure("format", formats_of(source.reading)),
-           text_figure("unit", unit_text(source.reading.series.front().unit))},
+           text_figure("unit", unit_text(source.reading.series.front().unit)),
+           json_figure("skipped", json_skipped(source.reading.skipped))},
           true};
 }
 

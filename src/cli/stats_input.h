@@ -53,6 +53,12 @@ ChosenString choose_string(const StatsSource& source, const Options& options, co
 std::string string_read_line(const StatsSource& source, const ChosenString& string);
 std::string list_read_line(const StatsSource& source);
 
+// Each file of a directory that was passed over, with its reason: "FILE:LINE: passed over: why".
+std::vector<std::string> passed_over_lines(const chronograph::Reading& reading);
+
+// The warning of a series whose device's own summary disagrees with its shots, named as holder.
+std::string summary_warning(const std::string& holder, const chronograph::Series& series);
+
 // A warning for each series whose device's own summary disagrees with the shots read (the chosen
 // string, or every series of a list): "FILE: warning: ...".
 std::vector<std::string> summary_warnings(const StatsSource& source, const ChosenString& string);

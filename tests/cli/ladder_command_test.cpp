@@ -246,6 +246,11 @@ TEST(LadderCommand, SeriesFromFilesInOrderOrChosenByNumber) {
     files.write(name, text);
   }
   EXPECT_EQ(travo(with({files.path("b")}, expected_args)).out, expected);
+  // A file of the card that does not read is passed over and named; the others are the ladder.
+  files.write("b/6.txt", "");
+  const CommandResult card = travo(with({files.path("b")}, expected_args));
+  EXPECT_EQ(card.out, expected);
+  EXPECT_EQ(card.err, "travo ladder: " + files.path("b/6.txt") + ": passed over: the file is empty\n");
 
   // A log of 7 series, numbered 1, 2, 3, then 1, 2, 3, 4 after a reset: the ladder is 2-4,6,7.
   const std::vector<std::vector<int>> log_strings = {{2500, 2510}, kStrings[0], kStrings[1], kStrings[2], {2400, 2410, 2420},

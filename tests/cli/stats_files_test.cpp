@@ -203,7 +203,8 @@ TEST(StatsFiles, SeveralSeriesWithoutAChoiceAreListed) {
   EXPECT_EQ(metric.leaves.at("units.mean"), "m/s");
 }
 
-// A card of the radar: a folder a series, read in name order as one list; other files passed over.
+// A card of the radar: a folder a series, read in name order as one list; files that do not read
+// (an empty report, notes) passed over and named, each with its reason.
 TEST(StatsFiles, ADirectoryOfRadarReportsIsOneList) {
   Files files;
   const auto report = [](const std::string& series, double first_v0) {
@@ -213,7 +214,10 @@ TEST(StatsFiles, ADirectoryOfRadarReportsIsOneList) {
   files.write("card/SR0002/SR0002 Report.csv", report("0002", 2770));
   files.write("card/SR0009/SR0009 Report.csv", report("0009", 2788));
   files.write("card/SR0009/notes.txt", "Load 42.0 gr\n");
+  files.write("card/SR0011/SR0011 Report.csv", "");
   const std::string card = files.path("card");
+  const std::string passed_over = "travo stats: " + card + "/SR0009/notes.txt:1: passed over: 'Load 42.0 gr' is not a number\n" +
+                                  "travo stats: " + card + "/SR0011/SR0011 Report.csv: passed over: the file is empty\n";
 
   const CommandResult list = run_travo_command({"stats", card});
   ASSERT_EQ(list.status, 0) << list.err;
@@ -224,18 +228,23 @@ TEST(StatsFiles, ADirectoryOfRadarReportsIsOneList) {
                                             "     3  0010       5    2628  344.9543  779  2011  2790",
                                         }));
   EXPECT_EQ(list.err, "travo stats: " + card +
-                          ": radar, 3 series, 15 shots in ft/s; suspect: 3 shots; 1 other file passed over; the device's summaries "
-                          "agree\n");
+                          ": radar, 3 series, 15 shots in ft/s; suspect: 3 shots; 2 files passed over; the device's summaries agree\n" +
+                          passed_over);
 
   const CommandResult one = run_travo_command({"stats", card, "--series", "2", "--exclude", "5"});
   ASSERT_EQ(one.status, 0) << one.err;
   EXPECT_EQ(one.out, run_travo_command({"stats"}, "2788\n2784\n2779\n2776\n").out);
   EXPECT_EQ(one.err, "travo stats: " + card + ": radar, series 2 of 3 \"0009\" (" + card +
                          "/SR0009/SR0009 Report.csv), 4 shots in ft/s; left out: 4 (no reading), 5 (excluded); suspect: none; the "
-                         "device's summary agrees\n");
-  const auto parsed = test::parse_json(run_travo_command({"stats", card, "--series", "3", "--format", "json"}).out);
+                         "device's summary agrees\n" + passed_over);
+  const CommandResult json = run_travo_command({"stats", card, "--series", "3", "--format", "json"});
+  EXPECT_EQ(json.err, passed_over);
+  const auto parsed = test::parse_json(json.out);
   EXPECT_EQ(parsed.leaves.at("source.file"), card + "/SR0010/SR0010 Report.csv");
   EXPECT_EQ(parsed.leaves.at("source.series"), "3");
+  EXPECT_EQ(leaves_under(parsed, "source.skipped"),
+            (std::vector<std::string>{"0.file=" + card + "/SR0009/notes.txt", "0.line=1", "0.why='Load 42.0 gr' is not a number",
+                                      "1.file=" + card + "/SR0011/SR0011 Report.csv", "1.line=null", "1.why=the file is empty"}));
 }
 
 // The device's own summary is a check: a disagreement is a warning on standard error in every
@@ -338,7 +347,7 @@ TEST(StatsFiles, FilesThatCannotBeReadWholeAreRefused) {
       {files.write("sighters.csv", test::kTargetArchive.substr(0, test::kTargetArchive.find(",10:19:13"))), "the file holds no shots"},
       // Read as a plain list: each line is not a number, too many of them to name each.
       {files.write("cut.csv", test::kRadarCard.substr(0, test::kRadarCard.find("Shot ID"))),
-       "line 1: 'sep=;' is not a number (and 10 more lines that are not numbers)"},
+       "1: 'sep=;' is not a number (and 10 more lines that are not numbers)"},
       {files.path("nothing"), "the directory holds no chronograph file (1 other file)"},
       {files.path("missing.csv"), "no such file or directory"},
       {files.path("fifo"), "is a FIFO, not a file"},
@@ -349,7 +358,7 @@ TEST(StatsFiles, FilesThatCannotBeReadWholeAreRefused) {
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.out, "");
     ASSERT_EQ(test::text_lines(r.err).size(), 1u) << r.err;
-    EXPECT_EQ(r.err.find("travo stats: " + file + ": " + why), 0u) << r.err;
+    EXPECT_EQ(r.err.find("travo stats: " + file + (why.starts_with("1:") ? ":" : ": ") + why), 0u) << r.err;
   }
 }
 
