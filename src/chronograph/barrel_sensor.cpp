@@ -36,6 +36,7 @@ std::vector<Series> read_barrel_sensor(std::string_view text, const ReadOptions&
   Records records(text, ',');
   Cells cells;
   while (records.next()) {
+    records.refuse_nul();
     cells.split(records.text(), ',');
     if (opens_series(cells)) {
       series.push_back({.label = label_text(cells[1]), .unit = options.preferred_unit});

@@ -47,8 +47,12 @@ struct Shot {
 // A shot the file names but that gives no velocity to count.
 struct LeftOut {
   int number = 0;
-  std::string why;  // "no reading", "sighter"
+  std::string why;  // "no reading", "sighter", "beyond 20000 ft/s"
 };
+
+// No chronograph reads 20 000 ft/s (6096 m/s): a velocity that is not a finite positive number
+// below it is no reading of a shot.
+inline constexpr double kFastestFeetPerSecond = 20000.0;
 
 // How a device divides the squared deviations of its standard deviation: by n - 1 (the sample's),
 // by n (the population's), or as its files do not say.

@@ -57,6 +57,7 @@ std::vector<Series> read_doppler_csv(std::string_view text, const ReadOptions&) 
   Records records(text, ',');
   Cells cells;
   while (records.next()) {
+    records.refuse_nul();
     cells.split(records.text(), ',');
     if (const auto unit = header_unit(cells)) {
       if (in_shots) refuse_at(records.line(), "a new session before the '-' row that ends the shots");

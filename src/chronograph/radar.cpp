@@ -42,11 +42,15 @@ bool read_summary_line(const Cells& cells, DeviceSummary& summary) {
 
 }  // namespace
 
+// The shot table's header, or the unit line of the report's header block (a report cut short
+// before its table is still the radar's, and is refused as such).
 bool looks_like_radar(std::string_view text) {
   Records records(text);
   for (int n = 0; n < kRecordsToRecognise && records.next(); ++n) {
     const std::string_view record = trim(records.text());
-    if (istarts_with(record, "Shot ID") && record.size() > 7 && (record[7] == ';' || record[7] == ',')) return true;
+    for (const std::string_view name : {"Shot ID", "Units velocity"})
+      if (istarts_with(record, name) && record.size() > name.size() && (record[name.size()] == ';' || record[name.size()] == ','))
+        return true;
   }
   return false;
 }
@@ -61,6 +65,7 @@ std::vector<Series> read_radar(std::string_view text, const ReadOptions&) {
   Records records(text, separator);
   Cells cells;
   while (records.next()) {
+    records.refuse_nul();
     cells.split(records.text(), separator);
     if (cells.all_blank()) continue;
     const std::string_view first = cells[0];

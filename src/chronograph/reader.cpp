@@ -60,6 +60,19 @@ double median_of(std::vector<double> values) {
   return (lower + upper) / 2.0;
 }
 
+// Velocities no chronograph writes (none above zero, infinite, 20 000 ft/s or more) are left out
+// with their reason, in shot order with the others.
+void leave_out_impossible(Series& series) {
+  const double fastest = convert_velocity(kFastestFeetPerSecond, VelocityUnit::FeetPerSecond, series.unit);
+  const std::string beyond = "beyond " + std::string(series.unit == VelocityUnit::MetresPerSecond ? "6096 m/s" : "20000 ft/s");
+  const auto impossible = [&](const Shot& shot) { return !(shot.velocity > 0.0 && shot.velocity < fastest); };
+  if (std::none_of(series.shots.begin(), series.shots.end(), impossible)) return;
+  for (const Shot& shot : series.shots)
+    if (impossible(shot)) series.left_out.push_back({shot.number, shot.velocity > 0.0 ? beyond : "no reading"});
+  std::erase_if(series.shots, impossible);
+  std::stable_sort(series.left_out.begin(), series.left_out.end(), [](const LeftOut& a, const LeftOut& b) { return a.number < b.number; });
+}
+
 // A reading more than 10% from the median of its own string is most likely a misread.
 void mark_suspects(Series& series) {
   std::vector<double> velocities;
@@ -125,6 +138,7 @@ ReadResult read_bytes(std::string_view bytes, const ReadOptions& options) {
   const Format format = std::get<Format>(found);
   try {
     Reading reading{.format = format, .series = read_as(format, text, options)};
+    for (Series& series : reading.series) leave_out_impossible(series);
     std::erase_if(reading.series, [](const Series& s) { return s.shots.empty() && s.left_out.empty(); });
     const bool any_shot = std::any_of(reading.series.begin(), reading.series.end(), [](const Series& s) { return !s.shots.empty(); });
     if (!any_shot) return {refusal("the file holds no shots", format)};

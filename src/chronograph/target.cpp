@@ -91,6 +91,7 @@ std::vector<Series> read_target(std::string_view text, const ReadOptions& option
   Records records(text, ',');
   Cells cells;
   while (records.next()) {
+    records.refuse_nul();
     cells.split(records.text(), ',');
     if (is_header(cells)) {
       columns = columns_of(cells, options.preferred_unit);

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 
 namespace travo::chronograph::detail {
 namespace {
@@ -21,25 +22,49 @@ bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 constexpr bool is_control(unsigned char c) { return (c < 0x20 && c != '\t' && c != '\n' && c != '\r') || c == 0x7F; }
 
+// A control byte that makes a file binary data: a NUL only makes its line unreadable.
+constexpr bool is_binary(unsigned char c) { return c != '\0' && is_control(c); }
+
 }  // namespace
 
 void refuse(std::string reason) { throw Refused{std::move(reason), {}, 0}; }
 
 void refuse_at(int line, const std::string& reason) { throw Refused{"line " + std::to_string(line) + ": " + reason, {}, line}; }
 
+namespace {
+
+// Where the padding of the line [from, end) begins: after its last character that is neither a
+// NUL nor a blank, when NULs stand after it; end when the line has no such padding.
+std::size_t padding_of(std::string_view bytes, std::size_t from, std::size_t end) {
+  std::size_t last = end;
+  bool nul = false;
+  while (last > from && (bytes[last - 1] == '\0' || bytes[last - 1] == ' ' || bytes[last - 1] == '\t')) {
+    nul = nul || bytes[last - 1] == '\0';
+    --last;
+  }
+  return nul ? last : end;
+}
+
+}  // namespace
+
 std::string_view cleaned_text(std::string_view bytes, std::string& storage) {
   const bool has_nul = std::memchr(bytes.data(), '\0', bytes.size()) != nullptr;
   if (!has_nul && bytes.find(kByteOrderMark) == std::string_view::npos) return bytes;
   storage.clear();
   storage.reserve(bytes.size());
-  for (std::size_t i = 0; i < bytes.size();) {
-    if (bytes[i] == '\0') {
-      ++i;
-    } else if (bytes.compare(i, kByteOrderMark.size(), kByteOrderMark) == 0) {
-      i += kByteOrderMark.size();
-    } else {
-      storage += bytes[i++];
+  for (std::size_t from = 0; from < bytes.size();) {
+    std::size_t end = from;
+    while (end < bytes.size() && bytes[end] != '\n' && bytes[end] != '\r') ++end;
+    const std::size_t padding = has_nul ? padding_of(bytes, from, end) : end;
+    for (std::size_t i = from; i < padding;) {
+      if (bytes.compare(i, kByteOrderMark.size(), kByteOrderMark) == 0) {
+        i += kByteOrderMark.size();
+      } else {
+        storage += bytes[i++];
+      }
     }
+    if (end < bytes.size()) storage += bytes[end++];  // the line break, one byte at a time
+    from = end;
   }
   return storage;
 }
@@ -47,7 +72,7 @@ std::string_view cleaned_text(std::string_view bytes, std::string& storage) {
 bool has_control_bytes(std::string_view text) {
   static constexpr auto kControl = [] {
     std::array<bool, 256> control{};
-    for (int b = 0; b < 256; ++b) control[static_cast<std::size_t>(b)] = is_control(static_cast<unsigned char>(b));
+    for (int b = 0; b < 256; ++b) control[static_cast<std::size_t>(b)] = is_binary(static_cast<unsigned char>(b));
     return control;
   }();
   for (const char c : text)
@@ -104,6 +129,10 @@ bool Records::next() {
   }
   record_ = text_.substr(start, end - start);
   return true;
+}
+
+void Records::refuse_nul() const {
+  if (record_.find('\0') != std::string_view::npos) refuse_at(line_, "a NUL byte inside the line");
 }
 
 void Cells::split(std::string_view record, char separator) {
@@ -229,7 +258,11 @@ std::optional<double> parse_decimal(std::string_view text, bool comma_allowed) {
   if (marks == 1) dotted[mark_at] = '.';
   double value = 0.0;
   const auto parsed = std::from_chars(dotted.data(), dotted.data() + dotted.size(), value);
-  if (parsed.ec != std::errc() || parsed.ptr != dotted.data() + dotted.size()) return std::nullopt;
+  if (parsed.ptr != dotted.data() + dotted.size()) return std::nullopt;
+  // Digits beyond what a double holds are a number all the same, too large (or too small) to be a velocity.
+  if (parsed.ec == std::errc::result_out_of_range)
+    return dotted.find_first_not_of("0.") < dotted.find('.') ? std::numeric_limits<double>::infinity() : 0.0;
+  if (parsed.ec != std::errc()) return std::nullopt;
   return value;
 }
 

@@ -23,11 +23,13 @@ struct Refused {
 // "line N: " before the reason.
 [[noreturn]] void refuse_at(int line, const std::string& reason);
 
-// The text without NUL bytes (a radar pads its header lines with them) and without UTF-8
-// byte-order marks, wherever they stand. storage holds the copy when one was needed.
+// The text without the NUL bytes that pad a line after its last field (a radar pads its header
+// lines with a NUL and blanks) and without UTF-8 byte-order marks, wherever they stand. A NUL with
+// more of the line after it stays: that line does not read. storage holds the copy when one was
+// needed.
 std::string_view cleaned_text(std::string_view bytes, std::string& storage);
 
-// Whether the text holds control bytes other than tab, line feed and carriage return.
+// Whether the text holds control bytes other than tab, line feed, carriage return and NUL.
 bool has_control_bytes(std::string_view text);
 
 // The records of a text one after the other. A line ends at LF, CR LF or a lone CR. Given the
@@ -38,6 +40,8 @@ class Records {
   bool next();                                  // false once the text is read
   std::string_view text() const { return record_; }
   int line() const { return line_; }            // the line the record begins on, from 1
+  // Refused when the record holds a NUL byte inside it: a line of values that does not read.
+  void refuse_nul() const;
 
  private:
   std::size_t end_of_line(std::size_t from, bool& quoted) const;

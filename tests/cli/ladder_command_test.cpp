@@ -246,6 +246,14 @@ TEST(LadderCommand, SeriesFromFilesInOrderOrChosenByNumber) {
     files.write(name, text);
   }
   EXPECT_EQ(travo(with({files.path("b")}, expected_args)).out, expected);
+  // A velocity no chronograph writes is left out of its step, not summed into 40-digit figures.
+  std::string misread;
+  for (const int v : kStrings[0]) misread += std::to_string(v) + "\n";
+  files.write("b/1.txt", misread + "1" + std::string(40, '0') + "\n");
+  const CommandResult huge = travo(with({files.path("b")}, {"--charges", "40:0.5", "--units", "us"}));
+  EXPECT_EQ(huge.out, travo(with(files.plain_lists(), {"--charges", "40:0.5", "--units", "us"})).out);
+  EXPECT_NE(huge.err.find(", 1 left out;"), std::string::npos) << huge.err;
+  files.write("b/1.txt", misread);
   // A file of the card that does not read is passed over and named; the others are the ladder.
   files.write("b/6.txt", "");
   const CommandResult card = travo(with({files.path("b")}, expected_args));

@@ -160,8 +160,8 @@ TEST(StatsCommand, InputErrorsNameTheirLines) {
       {"2801\n2795\n28l0\n2788\n", {"travo stats: standard input:3: '28l0' is not a number"}},
       {"2801\n-2795\n2810\n\n1e3\n2788\n",
        {"travo stats: standard input:2: '-2795' is not a number", "travo stats: standard input:5: '1e3' is not a number"}},
-      {"velocity\n2801\n2795\nfast\n2788\n", {"travo stats: standard input:1: 'velocity' is not a number",
-                                              "travo stats: standard input:4: 'fast' is not a number"}},
+      // A first line that is a word is the column's header.
+      {"velocity\n2801\n2795\nfast\n2788\n", {"travo stats: standard input:4: 'fast' is not a number"}},
       {"shot,velocity\n1,2801\n2,\n3,2795\n4,2810\n", {"travo stats: standard input:3: '' is not a number"}},
       {"2801\n2795\n", {"travo stats: This program requires at least 3 entries (standard input holds 2)"}},
       {"", {"travo stats: standard input: the file is empty"}},

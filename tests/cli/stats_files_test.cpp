@@ -280,6 +280,16 @@ TEST(StatsFiles, TheDevicesOwnSummaryIsChecked) {
   EXPECT_EQ(first.leaves.at("source.device_summary.agrees"), "true");
 }
 
+// A velocity no chronograph writes (here 10^40 f/s, once read as 3.4e38 with an SD of 0) is left
+// out with its reason, the figures those of the others.
+TEST(StatsFiles, AVelocityNoChronographWritesIsLeftOut) {
+  const std::string huge = "1" + std::string(40, '0');
+  const CommandResult r = run_travo_command({"stats"}, "2801\n2795\n" + huge + "\n2810\n");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, run_travo_command({"stats"}, "2801\n2795\n2810\n").out);
+  EXPECT_EQ(r.err, "travo stats: standard input: plain, series 1 of 1, 3 shots in ft/s; left out: 3 (beyond 20000 ft/s); suspect: none\n");
+}
+
 // Two strings: each chosen from its own file, or both from one file.
 TEST(StatsFiles, TwoStringsFromFilesOfSeveralSeries) {
   Files files;
@@ -345,9 +355,12 @@ TEST(StatsFiles, FilesThatCannotBeReadWholeAreRefused) {
       {files.write("crc.fit", bad_crc), "the CRC is wrong: the file is damaged"},
       {files.write("none.fit", test::FitWriter().file()), "the file holds no shots"},
       {files.write("sighters.csv", test::kTargetArchive.substr(0, test::kTargetArchive.find(",10:19:13"))), "the file holds no shots"},
-      // Read as a plain list: each line is not a number, too many of them to name each.
+      // Cut short before its shot table: still the radar's report, refused as one.
       {files.write("cut.csv", test::kRadarCard.substr(0, test::kRadarCard.find("Shot ID"))),
-       "1: 'sep=;' is not a number (and 10 more lines that are not numbers)"},
+       "the report has no shot table (no 'Shot ID' row)"},
+      // A list, not a device's file: too many lines that are not numbers to name each.
+      {files.write("prose.txt", "Load notes\n42.0 gr\n42.3 gr\n42.6 gr\n42.9 gr\n43.2 gr\n43.5 gr\n43.8 gr\n44.1 gr\n44.4 gr\n44.7 gr\n45.0 gr\n"),
+       "2: '42.0 gr' is not a number (and 10 more lines that are not numbers)"},
       {files.path("nothing"), "the directory holds no chronograph file (1 other file)"},
       {files.path("missing.csv"), "no such file or directory"},
       {files.path("fifo"), "is a FIFO, not a file"},
@@ -358,7 +371,7 @@ TEST(StatsFiles, FilesThatCannotBeReadWholeAreRefused) {
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.out, "");
     ASSERT_EQ(test::text_lines(r.err).size(), 1u) << r.err;
-    EXPECT_EQ(r.err.find("travo stats: " + file + (why.starts_with("1:") ? ":" : ": ") + why), 0u) << r.err;
+    EXPECT_EQ(r.err.find("travo stats: " + file + (why.starts_with("2:") ? ":" : ": ") + why), 0u) << r.err;
   }
 }
 
