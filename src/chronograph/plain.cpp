@@ -22,10 +22,16 @@ std::string_view single_value(std::string_view line) {
   return line;
 }
 
+std::optional<VelocityUnit> unit_named_by(std::string_view header) {
+  if (icontains(header, "m/s") || icontains(header, "mps")) return VelocityUnit::MetresPerSecond;
+  if (icontains(header, "fps") || icontains(header, "ft/s") || icontains(header, "f/s")) return VelocityUnit::FeetPerSecond;
+  return std::nullopt;
+}
+
+// A header that names the velocity, or a speed's unit in any language ("Geschwindigkeit (m/s)").
 bool names_velocity(std::string_view header) {
   return icontains(header, "vel") || icontains(header, "speed") || iequals(header, "v") || iequals(header, "v0") ||
-         iequals(header, "fps") || iequals(header, "ft/s") || iequals(header, "f/s") || iequals(header, "m/s") ||
-         iequals(header, "mps");
+         unit_named_by(header).has_value();
 }
 
 // A header of one column: a word, not a mistyped number ("28l0" holds digits).
@@ -33,12 +39,6 @@ bool is_header_word(std::string_view line) {
   const auto letter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || static_cast<unsigned char>(c) >= 0x80; };
   const auto digit = [](char c) { return c >= '0' && c <= '9'; };
   return names_velocity(line) || (std::any_of(line.begin(), line.end(), letter) && std::none_of(line.begin(), line.end(), digit));
-}
-
-std::optional<VelocityUnit> unit_named_by(std::string_view header) {
-  if (icontains(header, "m/s") || icontains(header, "mps")) return VelocityUnit::MetresPerSecond;
-  if (icontains(header, "fps") || icontains(header, "ft/s") || icontains(header, "f/s")) return VelocityUnit::FeetPerSecond;
-  return std::nullopt;
 }
 
 // The 0-based column of the velocities from the header line.

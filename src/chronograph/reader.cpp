@@ -129,6 +129,9 @@ std::variant<Format, ReadError> format_of(std::string_view bytes, std::string_vi
 
 ReadResult read_bytes(std::string_view bytes, const ReadOptions& options) {
   if (bytes.empty()) return {refusal("the file is empty", std::nullopt)};
+  const std::optional<std::string> utf16 = detail::utf16_as_utf8(bytes);
+  if (utf16) bytes = *utf16;
+  if (bytes.empty()) return {refusal("the file is empty", std::nullopt)};
   std::string storage;
   const bool fit = detail::looks_like_fit(bytes);
   const std::string_view text = fit ? bytes : detail::cleaned_text(bytes, storage);

@@ -47,6 +47,54 @@ std::size_t padding_of(std::string_view bytes, std::size_t from, std::size_t end
 
 }  // namespace
 
+namespace {
+
+void append_utf8(std::string& out, std::uint32_t code) {
+  if (code < 0x80) {
+    out += static_cast<char>(code);
+  } else if (code < 0x800) {
+    out += static_cast<char>(0xC0 | (code >> 6));
+    out += static_cast<char>(0x80 | (code & 0x3F));
+  } else if (code < 0x10000) {
+    out += static_cast<char>(0xE0 | (code >> 12));
+    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (code & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (code >> 18));
+    out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (code & 0x3F));
+  }
+}
+
+}  // namespace
+
+std::optional<std::string> utf16_as_utf8(std::string_view bytes) {
+  constexpr std::uint32_t kReplacement = 0xFFFD;
+  if (bytes.size() < 2) return std::nullopt;
+  const auto b0 = static_cast<std::uint8_t>(bytes[0]), b1 = static_cast<std::uint8_t>(bytes[1]);
+  const bool little = b0 == 0xFF && b1 == 0xFE;
+  if (!little && !(b0 == 0xFE && b1 == 0xFF)) return std::nullopt;
+  const auto unit_at = [&](std::size_t at) -> std::uint32_t {
+    const auto lo = static_cast<std::uint8_t>(bytes[at + (little ? 0 : 1)]);
+    const auto hi = static_cast<std::uint8_t>(bytes[at + (little ? 1 : 0)]);
+    return static_cast<std::uint32_t>(hi << 8 | lo);
+  };
+  std::string out;
+  out.reserve(bytes.size());
+  for (std::size_t at = 2; at + 1 < bytes.size(); at += 2) {
+    const std::uint32_t unit = unit_at(at);
+    if (unit >= 0xD800 && unit < 0xDC00 && at + 3 < bytes.size() && unit_at(at + 2) >= 0xDC00 && unit_at(at + 2) < 0xE000) {
+      append_utf8(out, 0x10000 + ((unit - 0xD800) << 10) + (unit_at(at + 2) - 0xDC00));
+      at += 2;
+    } else {
+      append_utf8(out, unit >= 0xD800 && unit < 0xE000 ? kReplacement : unit);
+    }
+  }
+  if (bytes.size() % 2 == 1) append_utf8(out, kReplacement);  // a byte left over: cut short
+  return out;
+}
+
 std::string_view cleaned_text(std::string_view bytes, std::string& storage) {
   const bool has_nul = std::memchr(bytes.data(), '\0', bytes.size()) != nullptr;
   if (!has_nul && bytes.find(kByteOrderMark) == std::string_view::npos) return bytes;
@@ -276,6 +324,46 @@ double last_digit_step(std::string_view number) {
 }
 
 std::optional<double> summary_figure(std::string_view text) { return parse_decimal(trim(text), true); }
+
+namespace {
+
+// The digits of text without its separators of thousands, when they stand every three digits
+// from the first group of one to three; none when they do not.
+std::optional<std::string> without_thousands(std::string_view text, char separator) {
+  std::string digits;
+  std::size_t group = 0;
+  bool first = true;
+  for (const char c : text) {
+    if (c == separator) {
+      if ((first && (group == 0 || group > 3)) || (!first && group != 3)) return std::nullopt;
+      first = false;
+      group = 0;
+    } else if (is_digit(c)) {
+      digits += c;
+      ++group;
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (first || group != 3) return std::nullopt;
+  return digits;
+}
+
+}  // namespace
+
+std::optional<double> parse_speed(std::string_view text, bool decimal_point_language) {
+  const auto point = text.rfind('.');
+  const auto comma = text.rfind(',');
+  if (point != std::string_view::npos && comma != std::string_view::npos) {
+    const std::size_t mark = std::max(point, comma);
+    const auto whole = without_thousands(text.substr(0, mark), point > comma ? ',' : '.');
+    if (!whole) return std::nullopt;
+    return parse_decimal(*whole + "." + std::string(text.substr(mark + 1)), false);
+  }
+  if (comma != std::string_view::npos && decimal_point_language)
+    if (const auto whole = without_thousands(text, ',')) return parse_decimal(*whole, false);
+  return parse_decimal(text, true);
+}
 
 std::optional<int> parse_count(std::string_view text) {
   if (text.empty() || text.size() > 9) return std::nullopt;

@@ -23,6 +23,10 @@ struct Refused {
 // "line N: " before the reason.
 [[noreturn]] void refuse_at(int line, const std::string& reason);
 
+// A text that begins with a UTF-16 byte-order mark (a spreadsheet's "Unicode text"), in UTF-8
+// without the mark; an unpaired surrogate becomes U+FFFD. None for any other text.
+std::optional<std::string> utf16_as_utf8(std::string_view bytes);
+
 // The text without the NUL bytes that pad a line after its last field (a radar pads its header
 // lines with a NUL and blanks) and without UTF-8 byte-order marks, wherever they stand. A NUL with
 // more of the line after it stays: that line does not read. storage holds the copy when one was
@@ -85,6 +89,13 @@ std::optional<double> parse_decimal(std::string_view text, bool comma_allowed);
 double last_digit_step(std::string_view number);
 // A figure of a device's own summary: a number, or none (empty, "nan", anything else).
 std::optional<double> summary_figure(std::string_view text);
+// A speed as a phone app writes it in its language: digits with a decimal mark, perhaps with
+// separators of thousands. A number with both a point and a comma has its decimal mark last
+// ("1,369.8", "1.369,8"); a comma alone before exactly three digits ("1,369") separates
+// thousands in a language that writes a decimal point, and is the decimal mark otherwise
+// ("488,3" is a decimal comma in any language: no thousands come in ones).
+std::optional<double> parse_speed(std::string_view text, bool decimal_point_language);
+
 // Digits only (leading zeros allowed), at most nine of them.
 std::optional<int> parse_count(std::string_view text);
 

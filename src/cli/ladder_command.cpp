@@ -194,7 +194,7 @@ std::string read_note(const std::vector<chronograph::Series>& series, const std:
         suspects += (suspects.empty() ? "" : ", ") + std::string("step ") + std::to_string(k + 1) + " shot " +
                     std::to_string(shot.number);
   }
-  std::string note = "travo ladder: " + plural(series.size(), "step", "steps") + ", " + plural(shots, "shot", "shots") +
+  std::string note = plural(series.size(), "step", "steps") + ", " + plural(shots, "shot", "shots") +
                      " from " + (files.size() == 1 ? files.front() : plural(files.size(), "file", "files"));
   note += " (" + (one_format ? std::string(chronograph::format_name(series.front().format)) : std::string("several formats")) + ")";
   if (left_out > 0) note += ", " + std::to_string(left_out) + " left out";
@@ -232,8 +232,8 @@ Report ladder_report(const Options& o, CommandIo& io) {
     for (std::string& line : charts::to_terminal(ladder_chart(entries, result, chart_title(o, result), glyphs), glyphs))
       report.text.push_back(std::move(line));
   }
-  if (format == Format::Text) io.err << read_note(series, o.operands()) << '\n';
-  for (const std::string& note : notes) io.err << "travo ladder: " << note << '\n';
+  if (format == Format::Text) say(io.err, "ladder", read_note(series, o.operands()));
+  for (const std::string& note : notes) say(io.err, "ladder", note);
   return report;
 }
 

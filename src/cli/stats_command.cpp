@@ -172,8 +172,8 @@ Report stats_report(const Options& o, CommandIo& io) {
   // Said only once the whole report stands: a refusal is the one line on standard error. What
   // was read is said beside the text; a warning whatever the format.
   if (text)
-    for (const std::string& line : read_lines) io.err << "travo stats: " << line << '\n';
-  for (const std::string& line : warnings) io.err << "travo stats: " << line << '\n';
+    for (const std::string& line : read_lines) say(io.err, "stats", line);
+  for (const std::string& line : warnings) say(io.err, "stats", line);
   report.command = "stats";
   report.unit_system = "";
   return report;

@@ -162,6 +162,22 @@ inline const std::string kDopplerEnglish =
     "AVERAGE SPEED,2794.3,,,,,\r\n"
     "STD DEV,10.2,,,,,\r\n"s;
 
+// The same app's newer English CSV: speeds of 1000 f/s and more quoted with a comma between
+// the thousands, the summary's labels in capitals, a closing line.
+inline const std::string kDopplerThousands =
+    "\"22 LR subsonic test, 40gr, 1 of 3\"\r\n"
+    "#,SPEED (FPS),\xCE\x94 AVG (FPS),KE (FT-LB),POWER FACTOR (kgr\xE2\x8B\x85" "ft/s),TIME,CLEAN BORE,COLD BORE,SHOT NOTES\r\n"
+    "1,\"1,369.8\",-0.8,150.0,54.8,9:02:11 AM,,,\"\"\r\n"
+    "2,\"1,371.2\",0.6,150.3,54.8,9:02:40 AM,,,\"\"\r\n"
+    "3,\"1,370.9\",0.3,150.2,54.8,9:03:05 AM,,,\"\"\r\n"
+    "-,,,,,,\r\n"
+    "AVERAGE SPEED,\"1,370.6\",,,,,\r\n"
+    "STD DEV,0.6,,,,,\r\n"
+    "SPREAD,1.4,,,,,\r\n"
+    "Projectile Weight (GRAINS),40.0,,,,,\r\n"
+    "Session Note,,,,,,\r\n"
+    "All shots included in the calculations\r\n"s;
+
 // The electronic target's archive: two strings, sighters, both velocity columns, a hidden shot
 // that the chronograph misread, each string's summary rows (its average and SD, not shots).
 inline const std::string kTargetArchive =

@@ -42,6 +42,12 @@ TEST(ChronographDeviceFiles, EachFormatIsRecognisedAndReadWhole) {
       {"doppler german", test::kDopplerGerman, {}, Format::DopplerCsv, {"105 hybrid, 31.0gt [m/s] 1:848.2 2:846.9 3:845.5"}},
       {"doppler english", test::kDopplerEnglish, {}, Format::DopplerCsv,
        {"105 hybrid 31.0gt [ft/s] 1:2808.2 2:2790.1 4:2784.6 (3 no reading)"}},
+      {"doppler thousands", test::kDopplerThousands, {}, Format::DopplerCsv,
+       {"22 LR subsonic test, 40gr, 1 of 3 [ft/s] 1:1369.8 2:1371.2 3:1370.9"}},
+      // A German export: a point between thousands, a decimal comma; "1,369" a decimal comma.
+      {"doppler german thousands",
+       test::kDopplerGerman.substr(0, test::kDopplerGerman.find("1,")) + "1,\"1.020,5\",,,,1:41:26 PM,,,\n2,\"1.021,0\",,,,,,,\n3,\"1,369\",,,,,,,\n-,,,\n",
+       {}, Format::DopplerCsv, {"105 hybrid, 31.0gt [m/s] 1:1020.5 2:1021 3:1.369!"}},
       {"target", test::kTargetArchive, {}, Format::Target,
        {"Jan 19 2019, Shooter, 6.5 rifle, 600y [ft/s] 1:2750 2:2753 3:1941! (1 sighter) (2 sighter)",
         "Jan 19 2019, Shooter, 6.5 rifle, 800y [ft/s] 1:2756 2:2749"}},
@@ -62,6 +68,11 @@ TEST(ChronographDeviceFiles, EachFormatIsRecognisedAndReadWhole) {
       {"plain CSV with a named column", "shot,velocity (m/s),temp\n1,850.5,21\n2,\"851\",21\n", {}, Format::Plain,
        {" [m/s] 1:850.5 2:851"}},
       {"plain CSV, column by number", "1,2801\n2,2795\n", {.column = {.number = 2}}, Format::Plain, {" [ft/s] 1:2801 2:2795"}},
+      // A European spreadsheet's CSV: ';' between cells, decimal commas, its separator named first.
+      {"plain CSV with ';' and decimal commas", "Schuss;Geschwindigkeit (m/s)\r\n1;847,3\r\n2;\"848,9\"\r\n", {}, Format::Plain,
+       {" [m/s] 1:847.3 2:848.9"}},
+      {"plain CSV naming its separator", "sep=;\r\nshot;v0\r\n1;2801,5\r\n2;2795\r\n", {}, Format::Plain,
+       {" [ft/s] 1:2801.5 2:2795"}},
       {"plain CSV, column by name", "A,B\n2801,9\n2795,9\n", column_named("a"), Format::Plain, {" [ft/s] 1:2801 2:2795"}},
       {"a device's file read as plain when asked", "Shot List,Index,Velocity\n2801\n", {.device = Format::Plain, .column = {.number = 1}},
        Format::Plain, {" [ft/s] 1:2801"}},
@@ -141,6 +152,37 @@ TEST(ChronographDeviceFiles, ANulInsideALineIsNoPadding) {
   const auto padded = chronograph::read_chronograph("2801" + nul + nul + "  \r\n2795\r\n" + std::string(8, '\0'));
   ASSERT_TRUE(padded.ok()) << padded.error().reason;
   EXPECT_EQ(test::describe(padded.reading()), std::vector<std::string>{" [ft/s] 1:2801 2:2795"});
+}
+
+// A spreadsheet's "Unicode text": UTF-16 with its byte-order mark, in either byte order.
+TEST(ChronographDeviceFiles, Utf16WithAByteOrderMarkIsDecoded) {
+  const auto utf16 = [](const std::string& ascii, bool little) {
+    std::string bytes = little ? "\xFF\xFE" : "\xFE\xFF";
+    for (const char c : ascii) {
+      bytes += little ? c : '\0';
+      bytes += little ? '\0' : c;
+    }
+    return bytes;
+  };
+  const std::string list = "Velocity (m/s)\r\n850.5\r\n851\r\n";
+  for (const bool little : {true, false}) {
+    SCOPED_TRACE(little ? "little-endian" : "big-endian");
+    const auto plain = chronograph::read_chronograph(utf16(list, little));
+    ASSERT_TRUE(plain.ok()) << plain.error().reason;
+    EXPECT_EQ(test::describe(plain.reading()), std::vector<std::string>{" [m/s] 1:850.5 2:851"});
+    const auto radar = chronograph::read_chronograph(utf16(test::kRadarApp, little));
+    ASSERT_TRUE(radar.ok()) << radar.error().reason;
+    EXPECT_EQ(radar.reading().format, Format::Radar);
+    EXPECT_EQ(test::describe(radar.reading()), std::vector<std::string>{"0012 [m/s] 1:847.3 2:848.9 3:846.2"});
+  }
+  // A character past the basic plane (a surrogate pair) and an unpaired surrogate in a label.
+  std::string label = "\xFF\xFE";
+  for (const char c : std::string("Series No;")) label += std::string{c, '\0'};
+  label += std::string("\x3D\xD8\xAF\xDE" "\x00\xD8" "\x41\x00", 8);  // U+1F6AF, a lone high surrogate, A
+  for (const char c : std::string(";;\r\nUnits velocity;fps;;\r\nShot ID;V0\r\n1;2801\r\n")) label += std::string{c, '\0'};
+  const auto result = chronograph::read_chronograph(label);
+  ASSERT_TRUE(result.ok()) << result.error().reason;
+  EXPECT_EQ(result.reading().series.front().label, "\xF0\x9F\x9A\xAF\xEF\xBF\xBD" "A");
 }
 
 // A reading is suspect when it lies more than 10% from the median of its own string.

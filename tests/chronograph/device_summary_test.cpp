@@ -78,6 +78,7 @@ TEST(ChronographDeviceSummary, EachDevicesSummaryIsACheckNotAShot) {
       // The population's SD, labels in the phone's language.
       {"doppler german", test::kDopplerGerman, {"mean 846.90 (read 846.87), sd 1.10 (read 1.10): agrees"}},
       {"doppler english", test::kDopplerEnglish, {"mean 2794.30 (read 2794.30), sd 10.20 (read 10.08): agrees"}},
+      {"doppler thousands", test::kDopplerThousands, {"mean 1370.60 (read 1370.63), sd 0.60 (read 0.60): agrees"}},
       // The avg: and SD: rows after each string, of the shots for record.
       {"target", test::kTargetArchive,
        {"mean 2481.00 (read 2481.33), sd 468.00 (read 467.94): agrees", "mean 2753.00 (read 2752.50), sd 5.00 (read 4.95): agrees"}},

@@ -164,6 +164,8 @@ TEST(StatsCommand, InputErrorsNameTheirLines) {
       {"velocity\n2801\n2795\nfast\n2788\n", {"travo stats: standard input:4: 'fast' is not a number"}},
       {"shot,velocity\n1,2801\n2,\n3,2795\n4,2810\n", {"travo stats: standard input:3: '' is not a number"}},
       {"2801\n2795\n", {"travo stats: This program requires at least 3 entries (standard input holds 2)"}},
+      // A Latin-1 byte is no UTF-8: the message shows U+FFFD in its place.
+      {"2801\n28\xE9" "0\n2795\n", {"travo stats: standard input:2: '28\xEF\xBF\xBD" "0' is not a number"}},
       {"", {"travo stats: standard input: the file is empty"}},
       {"\n  \n", {"travo stats: standard input: the file holds no shots"}},
   };

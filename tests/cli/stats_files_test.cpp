@@ -93,6 +93,10 @@ const DeviceCase kDevices[] = {
      "summary agrees",
      {"file_unit=ft/s", "format=doppler-csv", "label=105 hybrid 31.0gt", "left_out.0.shot=3",
       "left_out.0.why=no reading", "series=1", "unit=ft/s"}},
+    // Speeds of 1000 f/s and more, a comma between their thousands.
+    {"doppler, thousands", test::kDopplerThousands, {}, "us", "1369.8\n1371.2\n1370.9\n",
+     "doppler-csv, series 1 of 1 \"22 LR subsonic test, 40gr, 1 of 3\", 3 shots in ft/s; suspect: none; the device's summary agrees",
+     {"file_unit=ft/s", "format=doppler-csv", "label=22 LR subsonic test, 40gr, 1 of 3", "series=1", "unit=ft/s"}},
     {"doppler, german, metric", test::kDopplerGerman, {}, "metric", "848.2\n846.9\n845.5\n",
      "doppler-csv, series 1 of 1 \"105 hybrid, 31.0gt\", 3 shots in m/s; suspect: none; the device's summary agrees",
      {"file_unit=m/s", "format=doppler-csv", "label=105 hybrid, 31.0gt", "series=1", "unit=m/s"}},
@@ -288,6 +292,21 @@ TEST(StatsFiles, AVelocityNoChronographWritesIsLeftOut) {
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out, run_travo_command({"stats"}, "2801\n2795\n2810\n").out);
   EXPECT_EQ(r.err, "travo stats: standard input: plain, series 1 of 1, 3 shots in ft/s; left out: 3 (beyond 20000 ft/s); suspect: none\n");
+}
+
+// A label in Latin-1 (not UTF-8) is said with U+FFFD in place of its bytes, on standard error
+// and in the text list, never raw.
+TEST(StatsFiles, BytesThatAreNotUtf8AreShownAsReplacementCharacters) {
+  Files files;
+  std::string latin = test::kBarrelApp;
+  latin.replace(latin.find("2024-05-01 10:02"), 16, "M\xFCller 10:02");
+  const std::string file = files.write("LOG.CSV", latin);
+  const CommandResult list = run_travo_command({"stats", file});
+  ASSERT_EQ(list.status, 0) << list.err;
+  EXPECT_NE(list.out.find("  M\xEF\xBF\xBDller 10:02  "), std::string::npos) << list.out;
+  const CommandResult one = run_travo_command({"stats", file, "--series", "1"});
+  EXPECT_NE(one.err.find("\"M\xEF\xBF\xBDller 10:02\""), std::string::npos) << one.err;
+  EXPECT_EQ(one.err.find('\xFC'), std::string::npos);
 }
 
 // Two strings: each chosen from its own file, or both from one file.
