@@ -89,20 +89,33 @@ LadderEntries ladder_entries(const Options& o, UnitSystem units, const std::vect
 
 // ---- The text format --------------------------------------------------------------------------
 
-std::string interval_text(const LadderRow& row) {
-  return row.ci95_low.empty() ? std::string() : row.ci95_low + " to " + row.ci95_high;
+std::string interval_text(const std::string& low, const std::string& high) {
+  return low.empty() ? std::string() : low + " to " + high;
 }
+
+std::string step_heading(const LadderResult& r) { return r.step_name == "charge" ? "Charge" : "Depth"; }
 
 std::vector<std::string> step_table(const LadderResult& r) {
   const std::string& v = r.velocity_unit;
   std::vector<std::vector<std::string>> lines = {
-      {r.step_name == "charge" ? "Charge" : "Depth", "Shots", "Mean", "SD", "ES", "95% CI of mean", "Gain",
-       "Gain/" + r.step_unit, "p", ""},
-      {r.step_unit, "", v, v, v, v, v, v, "", ""},
+      {step_heading(r), "Shots", "Mean", "SD", "ES", "Gain", "Gain/" + r.step_unit, "p", ""},
+      {r.step_unit, "", v, v, v, v, v, "", ""},
   };
   for (const LadderRow& row : r.rows)
-    lines.push_back({row.charge, row.entries, row.mean, row.sample_sd, row.es, interval_text(row), row.delta,
-                     row.per_unit, row.p_previous, row.flat ? "flat" : ""});
+    lines.push_back({row.charge, row.entries, row.mean, row.sample_sd, row.es, row.delta, row.per_unit, row.p_previous,
+                     row.flat ? "flat" : ""});
+  return aligned_columns(lines);
+}
+
+// Each step's 95% intervals, each named by its kind: the mean's from Student's t, the standard
+// deviation's from the chi-square distribution (none below 2 shots).
+std::vector<std::string> interval_table(const LadderResult& r) {
+  std::vector<std::vector<std::string>> lines = {
+      {step_heading(r), "Mean, 95% (Student's t)", "SD, 95% (chi-square)"},
+      {r.step_unit, r.velocity_unit, r.velocity_unit},
+  };
+  for (const LadderRow& row : r.rows)
+    lines.push_back({row.charge, interval_text(row.t_ci95_low, row.t_ci95_high), interval_text(row.sd_ci95_low, row.sd_ci95_high)});
   return aligned_columns(lines);
 }
 
@@ -114,8 +127,9 @@ std::vector<std::string> summary_lines(const LadderResult& r) {
   std::vector<std::string> lines;
   if (r.analysis.fit) {
     lines.push_back("Line over every shot (least squares):");
-    lines.push_back("  slope " + r.slope + " " + r.velocity_unit + " per " + r.step_unit + " (95% CI " + r.slope_ci95_low +
-                    " to " + r.slope_ci95_high + "), intercept " + r.intercept + " " + r.velocity_unit);
+    lines.push_back("  slope " + r.slope + " " + r.velocity_unit + " per " + r.step_unit + ", intercept " + r.intercept + " " +
+                    r.velocity_unit);
+    lines.push_back("  slope, 95% (regression): " + r.slope_ci95_low + " to " + r.slope_ci95_high);
   } else {
     lines.push_back("Line over every shot: none (it needs 3 shots at 2 " + r.step_name + "s or more)");
   }
@@ -138,6 +152,8 @@ std::vector<std::string> text_of(const LadderResult& r, const std::string& title
                  plural(shots, "shot", "shots"));
   for (std::string& line : step_table(r)) text.push_back(std::move(line));
   text.emplace_back();
+  for (std::string& line : interval_table(r)) text.push_back(std::move(line));
+  text.emplace_back();
   for (std::string& line : summary_lines(r)) text.push_back(std::move(line));
   return text;
 }
@@ -148,12 +164,13 @@ Table steps_table(const LadderResult& r) {
   const std::string& v = r.velocity_unit;
   Table table;
   table.name = "steps";
-  table.keys = {"charge", "entries", "mean", "sample_sd", "es", "ci95_low", "ci95_high", "delta", "per_unit", "p_previous", "flat"};
-  table.units = {r.step_unit, "", v, v, v, v, v, v, v + " per " + r.step_unit, "", ""};
+  table.keys = {"charge",      "entries",      "mean",  "sample_sd", "es",         "t_ci95_low", "t_ci95_high",
+                "sd_ci95_low", "sd_ci95_high", "delta", "per_unit",  "p_previous", "flat"};
+  table.units = {r.step_unit, "", v, v, v, v, v, v, v, v, v + " per " + r.step_unit, "", ""};
   table.booleans = {"flat"};
   for (const LadderRow& row : r.rows)
-    table.rows.push_back({row.charge, row.entries, row.mean, row.sample_sd, row.es, row.ci95_low, row.ci95_high, row.delta,
-                          row.per_unit, row.p_previous, row.flat ? "true" : "false"});
+    table.rows.push_back({row.charge, row.entries, row.mean, row.sample_sd, row.es, row.t_ci95_low, row.t_ci95_high,
+                          row.sd_ci95_low, row.sd_ci95_high, row.delta, row.per_unit, row.p_previous, row.flat ? "true" : "false"});
   return table;
 }
 

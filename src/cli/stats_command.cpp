@@ -37,21 +37,41 @@ std::string row_text(const calculations::ShownRow& pieces) {
   return line.text();
 }
 
-// The rows of the Functions result screen.
+// Each interval by its kind, under the screen's rows: the screen's two of the mean (normal), the
+// mean's from Student's t, the standard deviation's own.
+std::vector<std::string> interval_lines(const calculations::FunctionsResult& f, std::size_t n) {
+  const std::string degrees = std::to_string(n - 1) + (n == 2 ? " degree" : " degrees");
+  const auto range = [](const std::string& low, const std::string& high) { return trim(low) + " to " + trim(high); };
+  std::vector<std::string> lines = {"", "Intervals:"};
+  for (std::string& line : aligned_columns({{"  95% of the mean, normal (1.96, as above)", range(f.low95, f.high95)},
+                                            {"  99% of the mean, normal (2.58, as above)", range(f.low99, f.high99)},
+                                            {"  95% of the mean, Student's t (" + degrees + ")", range(f.t_low95, f.t_high95)},
+                                            {"  95% of the SD, chi-square (" + degrees + ")", range(f.sd_low95, f.sd_high95)}},
+                                           {true}))
+    lines.push_back(std::move(line));
+  return lines;
+}
+
+// The rows of the Functions result screen, then the intervals by kind.
 Report one_sample(const std::vector<float>& values) {
   const auto outcome = calculations::functions(values);
   if (outcome.refused()) refuse(outcome.refusal().message, "the string");
   const calculations::FunctionsResult& f = *outcome;
   Report report;
   for (const calculations::ShownLine& line : f.lines) report.text.push_back(row_text(line.pieces));
+  for (std::string& line : interval_lines(f, values.size())) report.text.push_back(std::move(line));
   Section results{"results",
                   {figure("entries", f.entries, "Entries"), figure("low", f.low, "Low"), figure("mean", f.mean, "Mean"),
                    figure("high", f.high, "High"), figure("population_variance", f.population_variance, "Variance (sigma2)"),
                    figure("population_sd", f.population_sd, "Std. Deviation (sigma)"),
                    figure("sample_variance", f.sample_variance, "Variance (s2)"),
-                   figure("sample_sd", f.sample_sd, "Std. Deviation (s)"), figure("ci95_low", f.low95, "95% low"),
-                   figure("ci95_high", f.high95, "95% high"), figure("ci99_low", f.low99, "99% low"),
-                   figure("ci99_high", f.high99, "99% high")}};
+                   figure("sample_sd", f.sample_sd, "Std. Deviation (s)"),
+                   figure("ci95_low", f.low95, "95% low (normal)"), figure("ci95_high", f.high95, "95% high (normal)"),
+                   figure("ci99_low", f.low99, "99% low (normal)"), figure("ci99_high", f.high99, "99% high (normal)"),
+                   figure("t_ci95_low", f.t_low95, "95% low (Student's t)"),
+                   figure("t_ci95_high", f.t_high95, "95% high (Student's t)"),
+                   figure("sd_ci95_low", f.sd_low95, "SD 95% low (chi-square)"),
+                   figure("sd_ci95_high", f.sd_high95, "SD 95% high (chi-square)")}};
   if (f.q) results.figures.push_back(figure("q", *f.q, "Q"));
   report.sections.push_back(results);
   return report;

@@ -67,8 +67,11 @@ TEST(StatsCommand, OneStringShowsTheFunctionsFigures) {
     const auto lines = test::text_lines(text.out);
     std::vector<int> rows = {3, 6, 9, 12, 15, 18};
     if (!unshaded_row(screen, 21).empty()) rows.push_back(21);
-    ASSERT_EQ(lines.size(), rows.size());
+    // The screen's rows, then each interval by its kind.
+    ASSERT_EQ(lines.size(), rows.size() + 6);
     for (std::size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(lines[i], unshaded_row(screen, rows[i]));
+    EXPECT_EQ(lines[rows.size() + 1], "Intervals:");
+    EXPECT_EQ(lines[rows.size() + 2].find("  95% of the mean, normal (1.96, as above)"), 0u);
 
     const auto records = test::parse_csv(run_travo_command({"stats", "--format", "csv"}, one_a_line(values)).out);
     ASSERT_EQ(records.size(), 2u);
@@ -89,6 +92,36 @@ TEST(StatsCommand, OneStringShowsTheFunctionsFigures) {
     }
     EXPECT_EQ(parsed.leaves.at("results.entries"), std::to_string(values.size()));
   }
+}
+
+// Beside the screen's normal intervals, the mean's from Student's t and the SD's own, each named
+// by its kind: a 5-shot SD of 7 could be 4 to 20.
+TEST(StatsCommand, EachIntervalIsNamedByItsKind) {
+  const std::string five = "2800\n2810\n2790\n2800\n2804\n";
+  EXPECT_EQ(test::text_lines(run_travo_command({"stats"}, five).out),
+            (std::vector<std::string>{"                                 5 Entries",
+                                      "   Low    2790                   Mean   2800.8            High    2810",
+                                      "   Variance (\xCF\x83\xC2\xB2)       42.56               Std. Deviation (\xCF\x83)  6.523803",
+                                      "   Variance (s\xC2\xB2)       53.2                Std. Deviation (s)  7.293833",
+                                      "   The 95% confidence interval is between  2794.407 and  2807.193",
+                                      "   The 99% confidence interval is between  2792.384 and  2809.216",
+                                      "   Q =   19.60",
+                                      "",
+                                      "Intervals:",
+                                      "  95% of the mean, normal (1.96, as above)  2794.407 to 2807.193",
+                                      "  99% of the mean, normal (2.58, as above)  2792.384 to 2809.216",
+                                      "  95% of the mean, Student's t (4 degrees)  2791.744 to 2809.856",
+                                      "  95% of the SD, chi-square (4 degrees)     4.369977 to 20.95923"}));
+  const auto parsed = test::parse_json(run_travo_command({"stats", "--format", "json"}, five).out);
+  ASSERT_TRUE(parsed.ok) << parsed.error;
+  EXPECT_EQ(parsed.leaves.at("results.ci95_low"), "2794.407");
+  EXPECT_EQ(parsed.leaves.at("results.t_ci95_low"), "2791.744");
+  EXPECT_EQ(parsed.leaves.at("results.t_ci95_high"), "2809.856");
+  EXPECT_EQ(parsed.leaves.at("results.sd_ci95_low"), "4.369977");
+  EXPECT_EQ(parsed.leaves.at("results.sd_ci95_high"), "20.95923");
+  const auto csv = test::parse_csv(run_travo_command({"stats", "--format", "csv"}, five).out);
+  ASSERT_EQ(csv.size(), 2u);
+  EXPECT_NE(std::find(csv[0].begin(), csv[0].end(), "sd_ci95_high"), csv[0].end());
 }
 
 // Two files: the t test of Compare Raw Data, the same means, variances and probabilities.

@@ -53,8 +53,10 @@ LadderRow row_of(const stats::StepFigures& f) {
   row.mean = ladder_figure(f.mean, kVelocityDecimals);
   row.sample_sd = optional_figure(f.sample_sd, kVelocityDecimals);
   row.es = ladder_figure(f.es, 0);
-  row.ci95_low = optional_figure(f.ci95_low, kVelocityDecimals);
-  row.ci95_high = optional_figure(f.ci95_high, kVelocityDecimals);
+  row.t_ci95_low = optional_figure(f.t_ci95_low, kVelocityDecimals);
+  row.t_ci95_high = optional_figure(f.t_ci95_high, kVelocityDecimals);
+  row.sd_ci95_low = optional_figure(f.sd_ci95_low, kVelocityDecimals);
+  row.sd_ci95_high = optional_figure(f.sd_ci95_high, kVelocityDecimals);
   row.delta = optional_figure(f.delta, kVelocityDecimals);
   row.per_unit = optional_figure(f.per_unit, kVelocityDecimals);
   row.p_previous = optional_figure(f.p_previous, kPDecimals);

@@ -23,7 +23,8 @@ struct LadderEntries {
 
 // One step as shown: every figure a text, empty where the step has none.
 struct LadderRow {
-  std::string charge, entries, mean, sample_sd, es, ci95_low, ci95_high, delta, per_unit, p_previous;
+  std::string charge, entries, mean, sample_sd, es, t_ci95_low, t_ci95_high, sd_ci95_low, sd_ci95_high, delta, per_unit,
+      p_previous;
   bool flat = false;
 };
 

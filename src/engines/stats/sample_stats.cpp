@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engines/stats/chi_square.h"
+#include "engines/stats/student_t.h"
+
 namespace travo::stats {
 
 namespace {
@@ -60,6 +63,15 @@ SampleFigures sample_figures(const SampleStats& stats, int n) {
   figures.high95 = float(double(stats.mean) + double(figures.h95));
   figures.low99 = float(double(stats.mean) - double(figures.h99));
   figures.high99 = float(double(stats.mean) + double(figures.h99));
+
+  const double df = double(n) - 1.0;
+  const double s = std::sqrt(double(sv));
+  const double t_half = student_t_quantile(0.95, df) * s / std::sqrt(double(n));
+  figures.t_low95 = float(double(stats.mean) - t_half);
+  figures.t_high95 = float(double(stats.mean) + t_half);
+  const SdInterval sd = sd_interval95(s, df);
+  figures.sd_low95 = float(sd.low);
+  figures.sd_high95 = float(sd.high);
   return figures;
 }
 

@@ -33,6 +33,12 @@ struct SampleFigures {
   float high95 = 0.0f;
   float low99 = 0.0f;
   float high99 = 0.0f;
+  // The mean's 95% interval from Student's t for n - 1 degrees, and the standard deviation's own
+  // from the chi-square distribution: not on the screen, which uses the normal factors.
+  float t_low95 = 0.0f;
+  float t_high95 = 0.0f;
+  float sd_low95 = 0.0f;
+  float sd_high95 = 0.0f;
 };
 
 // The normal factors 1.96 and 2.58 are used whatever n is.

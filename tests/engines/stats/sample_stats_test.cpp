@@ -95,6 +95,11 @@ TEST(StatsEngineSampleFigures, ThreeVelocities) {
   EXPECT_EQ(shown(figures.high95), " 2811.316");
   EXPECT_EQ(shown(figures.low99), " 2785.104");
   EXPECT_EQ(shown(figures.high99), " 2814.896");
+  // Beside them, Student's t for 2 degrees (4.302653) and the chi-square interval of s = 10.
+  EXPECT_EQ(shown(figures.t_low95), " 2775.159");
+  EXPECT_EQ(shown(figures.t_high95), " 2824.841");
+  EXPECT_EQ(shown(figures.sd_low95), " 5.206583");
+  EXPECT_EQ(shown(figures.sd_high95), " 62.84735");
 }
 
 // Equal values: no spread, no Q, both intervals shrink to the mean, however many there are and
@@ -112,9 +117,11 @@ TEST(StatsEngineSampleFigures, EqualValuesHaveNoSpreadAndNoQ) {
     EXPECT_EQ(figures.population_sd, 0.0f);
     EXPECT_EQ(figures.sample_sd, 0.0f);
     EXPECT_FALSE(figures.q.has_value());
-    for (const float bound : {figures.low95, figures.high95, figures.low99, figures.high99}) {
+    for (const float bound : {figures.low95, figures.high95, figures.low99, figures.high99, figures.t_low95, figures.t_high95}) {
       EXPECT_EQ(bound, value);
     }
+    EXPECT_EQ(figures.sd_low95, 0.0f);
+    EXPECT_EQ(figures.sd_high95, 0.0f);
   }
 }
 
