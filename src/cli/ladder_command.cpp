@@ -6,6 +6,7 @@
 
 #include "calculations/stats/chronograph_strings.h"
 #include "calculations/stats/ladder.h"
+#include "calculations/stats/number_list.h"
 #include "charts/svg.h"
 #include "charts/terminal_plot.h"
 #include "chronograph/read_path.h"
@@ -52,11 +53,13 @@ std::vector<chronograph::Series> read_series(const std::vector<std::string>& fil
 std::vector<chronograph::Series> chosen_series(std::vector<chronograph::Series> all, const Options& o) {
   const auto given = o.get("series");
   if (!given) return all;
-  const auto runs = calculations::ladder_series(*given);
+  const auto runs = calculations::number_runs(*given);
   if (!runs)
     throw CommandError("--series: '" + *given + "' is not a list of series numbers (6-15, or 3,5,8)");
+  if (const auto twice = calculations::repeated_number(*runs))
+    throw CommandError("--series: series " + std::to_string(*twice) + " is named twice: a string is one step");
   std::vector<chronograph::Series> chosen;
-  for (const calculations::SeriesRun& run : *runs) {
+  for (const calculations::NumberRun& run : *runs) {
     if (static_cast<std::size_t>(run.last) > all.size())
       throw CommandError("--series: there is no series " + std::to_string(run.last) + ": the files hold " +
                          std::to_string(all.size()));

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "calculations/stats/chronograph_strings.h"
+#include "calculations/stats/number_list.h"
 #include "chronograph/read_path.h"
 
 namespace travo::cli {
@@ -98,18 +99,13 @@ std::string formats_of(const chrono::Reading& reading) {
   return text;
 }
 
-std::vector<int> shot_numbers_to_leave_out(const std::string& option, const std::string& given) {
-  std::vector<int> numbers;
-  std::size_t start = 0;
-  for (;;) {
-    const std::size_t comma = given.find(',', start);
-    const std::string piece = given.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
-    const auto number = positive_number(piece);
-    if (!number) throw CommandError("--" + option + ": '" + piece + "' is not a shot number");
-    numbers.push_back(*number);
-    if (comma == std::string::npos) return numbers;
-    start = comma + 1;
-  }
+// The shots --exclude names: a list such as "3", "3-5" or "2,7,9", each shot once.
+std::vector<calculations::NumberRun> shot_runs_to_leave_out(const std::string& option, const std::string& given) {
+  const auto runs = calculations::number_runs(given);
+  if (!runs) throw CommandError("--" + option + ": '" + given + "' is not a list of shot numbers (3, 3-5, or 2,7,9)");
+  if (const auto twice = calculations::repeated_number(*runs))
+    throw CommandError("--" + option + ": shot " + std::to_string(*twice) + " is named twice");
+  return *runs;
 }
 
 bool names_shot(const chrono::Series& series, int number) {
@@ -123,15 +119,18 @@ std::string series_name(const StatsSource& source, std::size_t index) {
   return source.name + " series " + std::to_string(index);
 }
 
-void leave_out(ChosenString& string, const std::vector<int>& numbers, const std::string& option, const StatsSource& source) {
+void leave_out(ChosenString& string, const std::vector<calculations::NumberRun>& runs, const std::string& option,
+               const StatsSource& source) {
   chrono::Series& series = string.series;
-  for (const int number : numbers) {
-    if (!names_shot(series, number))
-      throw CommandError("--" + option + " " + std::to_string(number) + ": " + series_name(source, string.index) +
-                         " has no shot " + std::to_string(number));
-  }
-  const auto excluded = [&numbers](const chrono::Shot& shot) {
-    return std::find(numbers.begin(), numbers.end(), shot.number) != numbers.end();
+  // Each number of a run is a shot of the series: a run past them stops at the first it lacks.
+  for (const calculations::NumberRun& run : runs)
+    for (int number = run.first; number <= run.last; ++number)
+      if (!names_shot(series, number))
+        throw CommandError("--" + option + " " + std::to_string(number) + ": " + series_name(source, string.index) +
+                           " has no shot " + std::to_string(number));
+  const auto excluded = [&runs](const chrono::Shot& shot) {
+    return std::any_of(runs.begin(), runs.end(),
+                       [&shot](const calculations::NumberRun& run) { return shot.number >= run.first && shot.number <= run.last; });
   };
   for (const chrono::Shot& shot : series.shots)
     if (excluded(shot)) series.left_out.push_back({shot.number, "excluded"});
@@ -217,6 +216,13 @@ StatsSource read_stats_source(const std::string& operand, const chrono::ReadOpti
   chrono::ReadResult result = read_operand(operand, options, io);
   if (!result.ok()) refuse_reading(source.name, result.error());
   source.reading = std::move(result.reading());
+  // A device writes its velocities in a column of its own: --column would be silently ignored.
+  if (options.column.number || options.column.name)
+    for (const chrono::Series& series : source.reading.series)
+      if (series.format != chrono::Format::Plain)
+        throw CommandError("--column: " + (series.file.empty() ? source.name : series.file) + " is a " +
+                           std::string(chrono::format_name(series.format)) +
+                           " file, whose velocity column is its own (--column is for plain lists and CSV)");
   for (chrono::Series& series : source.reading.series) {
     source.file_units.push_back(series.unit);
     series = calculations::series_in(std::move(series), options.preferred_unit);
@@ -244,7 +250,7 @@ ChosenString choose_string(const StatsSource& source, const Options& options, co
   }
   ChosenString string{.index = index, .series = all[index - 1], .file_unit = source.file_units[index - 1]};
   if (const auto given = options.get(choice.exclude_option))
-    leave_out(string, shot_numbers_to_leave_out(choice.exclude_option, *given), choice.exclude_option, source);
+    leave_out(string, shot_runs_to_leave_out(choice.exclude_option, *given), choice.exclude_option, source);
   return string;
 }
 

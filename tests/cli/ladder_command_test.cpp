@@ -298,6 +298,9 @@ TEST(LadderCommand, RefusalsOnStandardErrorWithStatus2) {
   const LadderFiles files;
   const auto lists = files.plain_lists();
   const std::string empty = files.write("empty.txt", "");
+  const std::string garbled = files.write("garbled.txt", "2801\n2795\n28l0\n");
+  const std::string bad_radar = files.write("SR0001 Report.csv", "Series No;0001;;\r\nUnits velocity;fps;;\r\nShot ID;V0\r\n"
+                                                               "0001;2780\r\n0002;27#4\r\n");
   const std::string no_reading = files.write("noread.csv",
                                              "Series, 1, Shots:,2\r\nSeries,Shot,Speed\r\n 1, 1, 2650, ft/s\r\n 1, 2, 2655, ft/s\r\n"
                                              "Series, 2, Shots:,1\r\nSeries,Shot,Speed\r\n 2, 1, , ft/s\r\n");
@@ -318,8 +321,13 @@ TEST(LadderCommand, RefusalsOnStandardErrorWithStatus2) {
       {with(lists, {"--charges", "40", "--series", "0"}), "--series: '0' is not a list of series numbers (6-15, or 3,5,8)"},
       {with(lists, {"--charges", "40", "--series", "3-1"}), "--series: '3-1' is not a list of series numbers (6-15, or 3,5,8)"},
       {with(lists, {"--charges", "40", "--series", "1;2"}), "--series: '1;2' is not a list of series numbers (6-15, or 3,5,8)"},
+      {with(lists, {"--charges", "40:1", "--series", "2,2,3"}), "--series: series 2 is named twice: a string is one step"},
+      {with(lists, {"--charges", "40:1", "--series", "1-3,3-5"}), "--series: series 3 is named twice: a string is one step"},
       {{files.path("missing.txt"), "--charges", "40"}, files.path("missing.txt") + ": no such file or directory"},
       {{lists[0], empty, "--charges", "40:1"}, empty + ": the file is empty"},
+      // A line that does not read is named as travo stats names it: FILE:LINE.
+      {{lists[0], garbled, "--charges", "40:1"}, garbled + ":3: '28l0' is not a number"},
+      {{lists[0], bad_radar, "--charges", "40:1"}, bad_radar + ":5: V0 '27#4' is not a number"},
       {{no_reading, "--charges", "40:1"}, "string 2 holds no shot"},
       {with(lists, {"--charges", "40:1", "--plot", "--format", "csv"}), "--plot draws the chart in the text format only"},
       {with(lists, {"--charges", "40:1", "--plot", "--format", "json"}), "--plot draws the chart in the text format only"},

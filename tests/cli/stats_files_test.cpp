@@ -77,7 +77,7 @@ const DeviceCase kDevices[] = {
     {"radar app, metric", test::kRadarApp, {}, "metric", "847.3\n848.9\n846.2\n",
      "radar, series 1 of 1 \"0012\", 3 shots in m/s; suspect: none",
      {"file_unit=m/s", "format=radar", "label=0012", "series=1", "unit=m/s"}},
-    {"radar card, metric", test::kRadarCard, {"--exclude", "3,5"}, "metric", "847.344\n848.563\n846.125\n",
+    {"radar card, metric", test::kRadarCard, {"--exclude", "3-5"}, "metric", "847.344\n848.563\n846.125\n",
      "radar, series 1 of 1 \"0089\", 3 shots in m/s (read in ft/s); left out: 3 (excluded), 4 (no reading), 5 (excluded); "
      "suspect: none; the device's summary agrees",
      {"file_unit=ft/s", "format=radar", "label=0089", "left_out.0.shot=3", "left_out.0.why=excluded", "left_out.1.shot=4",
@@ -342,13 +342,17 @@ TEST(StatsFiles, ChoicesThatDoNotFitTheFileAreRefused) {
       {{log, "--exclude", "2"}, log + " holds 4 series: choose one with --series N (travo stats " + log + " lists them)"},
       {{log, log, "--series", "1"}, log + " holds 4 series: choose one with --series2 N (travo stats " + log + " lists them)"},
       {{log, "--series", "3", "--exclude", "9"}, "--exclude 9: " + log + " series 3 has no shot 9"},
-      {{card, "--exclude", "1,,2"}, "--exclude: '' is not a shot number"},
+      {{card, "--exclude", "1,,2"}, "--exclude: '1,,2' is not a list of shot numbers (3, 3-5, or 2,7,9)"},
+      {{card, "--exclude", "2,3,2"}, "--exclude: shot 2 is named twice"},
+      {{card, "--exclude", "5-9"}, "--exclude 7: " + card + " has no shot 7"},
+      {{card, "--exclude", "1-2,6"}, "This program requires at least 3 entries (" + card + " holds 2 after --exclude)"},
       {{card, "--exclude", "1,2,6"}, "This program requires at least 3 entries (" + card + " holds 2 after --exclude)"},
       {{log, "--series", "2"}, "This program requires at least 3 entries (" + log + " series 2 holds 1)"},
       {{card, "--series2", "1"}, "--series2 and --exclude2 choose from a second file"},
       {{card, "--device", "Radar"},
        "--device: 'Radar' is none of radar, barrel-sensor, doppler-csv, doppler-fit, target, optical, plain"},
       {{log, "--device", "radar"}, log + ": not a file of the radar format"},
+      {{card, "--column", "2"}, "--column: " + card + " is a radar file, whose velocity column is its own (--column is for plain lists and CSV)"},
   };
   for (const auto& [args, error] : cases) {
     SCOPED_TRACE(args.back());
@@ -371,6 +375,8 @@ TEST(StatsFiles, FilesThatCannotBeReadWholeAreRefused) {
       {files.write("blank.csv", "\r\n \r\n"), "the file holds no shots"},
       {files.write("junk.bin", std::string("\x7F" "ELF\x02\x01\x01\0\0\0", 10)), "binary data, not a chronograph file"},
       {files.write("cut.fit", fit_session().substr(0, 40)), "the file is cut short"},
+      {files.write("garbled.csv", test::kRadarCard.substr(0, test::kRadarCard.find("0002;")) + "0002;27#4;2775\r\n"),
+       "15: V0 '27#4' is not a number"},
       {files.write("crc.fit", bad_crc), "the CRC is wrong: the file is damaged"},
       {files.write("none.fit", test::FitWriter().file()), "the file holds no shots"},
       {files.write("sighters.csv", test::kTargetArchive.substr(0, test::kTargetArchive.find(",10:19:13"))), "the file holds no shots"},
@@ -390,7 +396,8 @@ TEST(StatsFiles, FilesThatCannotBeReadWholeAreRefused) {
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.out, "");
     ASSERT_EQ(test::text_lines(r.err).size(), 1u) << r.err;
-    EXPECT_EQ(r.err.find("travo stats: " + file + (why.starts_with("2:") ? ":" : ": ") + why), 0u) << r.err;
+    const bool at_a_line = why[0] >= '0' && why[0] <= '9';
+    EXPECT_EQ(r.err.find("travo stats: " + file + (at_a_line ? ":" : ": ") + why), 0u) << r.err;
   }
 }
 

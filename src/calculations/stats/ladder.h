@@ -41,16 +41,6 @@ struct LadderResult {
 // none when the text is neither.
 std::optional<std::vector<double>> ladder_charges(const std::string& text, std::size_t steps);
 
-// A run of series numbers (1-based) a ladder takes its steps from: first to last, or one number.
-struct SeriesRun {
-  int first = 0;
-  int last = 0;
-};
-
-// The series of "6-15", "3,5,8" or both mixed ("1-4,7"), in the order written; none when the text
-// is not such a list (a number below 1, a run that goes down, anything else).
-std::optional<std::vector<SeriesRun>> ladder_series(const std::string& text);
-
 // Refused: no step, charges that do not match the strings one for one, or a string without shots.
 Outcome<LadderResult, std::string> ladder(const LadderEntries& entries);
 

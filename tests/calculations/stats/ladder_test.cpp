@@ -74,25 +74,6 @@ TEST(LadderCalculation, ChargesFromAListOrAStartAndAStep) {
   }
 }
 
-TEST(LadderCalculation, SeriesFromRunsAndNumbers) {
-  const auto runs = [](const std::string& text) {
-    const auto parsed = ladder_series(text);
-    std::vector<std::pair<int, int>> pairs;
-    if (parsed)
-      for (const SeriesRun& run : *parsed) pairs.emplace_back(run.first, run.last);
-    return pairs;
-  };
-  using Pairs = std::vector<std::pair<int, int>>;
-  EXPECT_EQ(runs("6-15"), (Pairs{{6, 15}}));
-  EXPECT_EQ(runs("3,5,8"), (Pairs{{3, 3}, {5, 5}, {8, 8}}));
-  EXPECT_EQ(runs("1-4,7,9-9"), (Pairs{{1, 4}, {7, 7}, {9, 9}}));
-  EXPECT_EQ(runs("8,3"), (Pairs{{8, 8}, {3, 3}}));  // in the order written
-  for (const char* bad : {"", "0", "3-1", "1-", "-4", "1--4", "1,,2", "2;3", "1.5", "+2", " 3", "1234567890", "x"}) {
-    SCOPED_TRACE(bad);
-    EXPECT_FALSE(ladder_series(bad));
-  }
-}
-
 TEST(LadderCalculation, Refusals) {
   LadderEntries e = made_up_ladder();
   e.charges.pop_back();
