@@ -204,17 +204,17 @@ Report stats_report(const Options& o, CommandIo& io) {
 CommandDef stats_command() {
   return {
       .name = "stats",
-      .synopsis = "[FILE [FILE2]] [--series N] [--exclude N,...] [--device NAME] [--column N|NAME] [options]",
+      .synopsis = "[FILE [FILE2]] [--series N] [--exclude LIST] [--device NAME] [--column N|NAME] [options]",
       .summary = "the statistics of a chronograph string (Functions), or the t test of two (Compare Raw Data)",
       .options = {{"series", "N", "the series of FILE, by its number in the list of its series", ""},
-                  {"exclude", "N,...", "leaves out the shots of FILE's string with these numbers", ""},
+                  {"exclude", "LIST", "leaves out the shots of FILE's string with these numbers: 3, 3-5 or 2,7,9", ""},
                   {"series2", "N", "the series of FILE2", ""},
-                  {"exclude2", "N,...", "leaves out the shots of FILE2's string with these numbers", ""},
+                  {"exclude2", "LIST", "leaves out the shots of FILE2's string with these numbers", ""},
                   {"device", "NAME",
                    "reads the files as radar, barrel-sensor, doppler-csv, doppler-fit, target, optical or plain "
                    "(else the content tells)",
                    ""},
-                  {"column", "N|NAME", "the velocity column of a plain CSV file, by number or header name", ""},
+                  {"column", "N|NAME", "the velocity column of a plain CSV file, by number or header name (not of a device's file)", ""},
                   {"sighters", "", "counts the electronic target's sighters in their string", ""}},
       .takes_operands = true,
       .build = stats_report,
