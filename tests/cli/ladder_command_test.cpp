@@ -240,6 +240,14 @@ TEST(LadderCommand, TheTextTableAndWhatWasReadOnStandardError) {
   EXPECT_EQ(test::trim_blanks(lines[9]).substr(0, 4), "2.75");
   EXPECT_EQ(r.err.find("suspect (kept)"), std::string::npos);
   EXPECT_NE(d.err.find("; suspect (kept): step 6 shot 3"), std::string::npos) << d.err;
+
+  // A device's own summary that disagrees with its shots is a warning, in every format.
+  const std::string log = files.write("LOG.CSV", "Series, 1, Shots:,3\r\nAvg,2652 ,S-D,6.0\r\nSeries,Shot,Speed\r\n"
+                                                 " 1, 1, 2650, ft/s\r\n 1, 2, 2661, ft/s\r\n----,----,----,----\r\n");
+  const CommandResult warned = travo({log, "--charges", "40", "--units", "us", "--format", "csv"});
+  ASSERT_EQ(warned.status, 0) << warned.err;
+  EXPECT_EQ(warned.err, "travo ladder: " + log + " \"1\": warning: the device's own summary disagrees with the shots read: count 3 (read 2), "
+                        "mean 2652 (read 2655.5), SD 6 (read 7.78), in ft/s\n");
 }
 
 // The steps are the series of the files in order, or those --series names by their number in
