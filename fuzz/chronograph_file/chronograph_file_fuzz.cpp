@@ -1,7 +1,8 @@
 // Chronograph files of every format from any bytes: either series with shots whose velocities
-// are numbers above zero (a plain list's may be zero) and whose suspect marks follow the median
-// rule, or a one-line refusal; whichever format is forced. A FIT-like input is also read with its
-// sizes and CRCs made right, so its records are reached past the checksum.
+// are numbers above zero and below 20 000 ft/s (6096 m/s), whose suspect marks follow the median
+// rule and whose device summary, when there is one, counts what was read; or a one-line refusal;
+// whichever format is forced. A FIT-like input is also read with its sizes and CRCs made right,
+// so its records are reached past the checksum.
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -20,13 +21,15 @@ using namespace travo::chronograph;
 void check_series(const Series& series) {
   if (series.shots.empty()) return;
   std::vector<double> v;
+  const double fastest = convert_velocity(kFastestFeetPerSecond, VelocityUnit::FeetPerSecond, series.unit);
   for (const Shot& shot : series.shots) {
-    // A device's zero is a shot not read; a plain list's zero is a number like any other.
-    const bool zero_allowed = series.format == Format::Plain;
-    if (!std::isfinite(shot.velocity) || shot.velocity < 0.0 ||
-        (shot.velocity == 0.0 && !zero_allowed))
-      std::abort();
+    if (!(shot.velocity > 0.0 && shot.velocity < fastest)) std::abort();
     v.push_back(shot.velocity);
+  }
+  if (series.summary) {
+    const SummaryCheck& check = *series.summary;
+    if (check.shots != static_cast<int>(series.shots.size()) || check.named < check.shots) std::abort();
+    if (!std::isfinite(check.mean) || (check.sd && !std::isfinite(*check.sd))) std::abort();
   }
   std::sort(v.begin(), v.end());
   const std::size_t n = v.size();

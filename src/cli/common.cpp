@@ -1,8 +1,10 @@
 #include "cli/common.h"
 
 #include <cctype>
+#include <ostream>
 
 #include "codepage/cp437.h"
+#include "codepage/utf8.h"
 #include "shell/settings_file.h"
 #include "numbers/number_text.h"
 
@@ -16,6 +18,10 @@ bool window_takes(std::string_view text, bool signed_entry) {
 }
 
 }  // namespace
+
+void say(std::ostream& err, std::string_view command, std::string_view line) {
+  err << "travo " << command << ": " << codepage::well_formed_utf8(line) << '\n';
+}
 
 std::vector<OptionDef> common_options() {
   return {

@@ -46,6 +46,10 @@ std::string entry_text(const Options& options, const EntryRule& rule);
 float entry_value(const std::string& text);
 float entry_value(const Options& options, const EntryRule& rule);
 
+// A line on standard error, "travo COMMAND: LINE": bytes of a file's text or name that are not
+// UTF-8 (a Latin-1 label) shown as U+FFFD, never raw.
+void say(std::ostream& err, std::string_view command, std::string_view line);
+
 // The refusal of an entry: the screen's message (trimmed), then which option it concerns.
 [[noreturn]] void refuse(std::string_view screen_message, const std::string& detail);
 using calculations::kAllEntries;

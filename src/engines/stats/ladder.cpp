@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numeric>
 
+#include "engines/stats/chi_square.h"
 #include "engines/stats/group.h"
 #include "engines/stats/student_t.h"
 
@@ -45,8 +46,11 @@ StepFigures value_figures(double charge, const std::vector<double>& v) {
     const double s = std::sqrt(squares_about_mean(v, f.mean) / (n - 1.0));
     const double half = student_t_quantile(0.95, n - 1.0) * s / std::sqrt(n);
     f.sample_sd = s;
-    f.ci95_low = f.mean - half;
-    f.ci95_high = f.mean + half;
+    f.t_ci95_low = f.mean - half;
+    f.t_ci95_high = f.mean + half;
+    const SdInterval sd = sd_interval95(s, n - 1.0);
+    f.sd_ci95_low = sd.low;
+    f.sd_ci95_high = sd.high;
   }
   return f;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // A ladder of strings: one string of shots at each step of a stepped quantity (the charge, or the
 // seating depth), and what it tells a reloader: each step's mean and spread with the 95%
-// confidence interval of its mean, the gain from the step before and whether the strings can
+// confidence intervals of its mean and of its standard deviation, the gain from the step before and whether the strings can
 // show it (the pooled two-sample t test), the least-squares line over every shot, and the
 // longest run of steps the test calls flat. In double precision.
 //
@@ -38,8 +38,10 @@ struct StepFigures {
   double high = 0.0;
   double es = 0.0;                      // extreme spread, high - low
   std::optional<double> sample_sd;      // s, from 2 shots on
-  std::optional<double> ci95_low;       // mean -/+ t(0.975, n - 1) s / sqrt(n)
-  std::optional<double> ci95_high;
+  std::optional<double> t_ci95_low;     // mean -/+ t(0.975, n - 1) s / sqrt(n)
+  std::optional<double> t_ci95_high;
+  std::optional<double> sd_ci95_low;    // s sqrt((n - 1) / chi2), the standard deviation's own
+  std::optional<double> sd_ci95_high;
   std::optional<double> delta;          // mean - the step before's mean
   std::optional<double> per_unit;       // delta per unit of the stepped quantity
   std::optional<double> p_previous;     // two-sided p of the pooled t test against the step before

@@ -10,7 +10,7 @@ namespace {
 // A made-up ladder: a clear gain, a flat pair (40.5 to 41.0), a step of two shots and a step of
 // one. The expected figures were worked out apart from this code: means and SDs by Python's
 // statistics module, p-values by Simpson's rule over the t density, the 95% points by bisection
-// on that integral.
+// on that integral, the SD's intervals from the printed chi-square tables.
 const std::vector<LadderStep> kLadder = {
     {40.0, {2650, 2661, 2655, 2648, 2659}},
     {40.5, {2690, 2702, 2695, 2688}},
@@ -24,15 +24,16 @@ struct StepCase {
   double mean, es;
   std::optional<double> sd, ci_low, ci_high, delta, per_unit, p;
   bool flat;
+  std::optional<double> sd_low, sd_high;
 };
 
 TEST(Ladder, EachStepAgainstAnIndependentComputation) {
   const StepCase expected[] = {
-      {5, 2654.6, 13, 5.594640, 2647.6533, 2661.5467, {}, {}, {}, false},
-      {4, 2693.75, 14, 6.238322, 2683.8234, 2703.6766, 39.15, 78.3, 0.000022, false},
-      {5, 2696.4, 12, 4.615192, 2690.6695, 2702.1305, 2.65, 5.3, 0.485958, true},
-      {2, 2741.5, 7, 4.949747, 2697.0283, 2785.9717, 45.1, 90.2, 0.000087, false},
-      {1, 2770, 0, {}, {}, {}, 28.5, 57.0, {}, false},
+      {5, 2654.6, 13, 5.594640, 2647.6533, 2661.5467, {}, {}, {}, false, 3.3519, 16.0765},
+      {4, 2693.75, 14, 6.238322, 2683.8234, 2703.6766, 39.15, 78.3, 0.000022, false, 3.5339, 23.2599},
+      {5, 2696.4, 12, 4.615192, 2690.6695, 2702.1305, 2.65, 5.3, 0.485958, true, 2.7651, 13.2620},
+      {2, 2741.5, 7, 4.949747, 2697.0283, 2785.9717, 45.1, 90.2, 0.000087, false, 2.2083, 157.9472},
+      {1, 2770, 0, {}, {}, {}, 28.5, 57.0, {}, false, {}, {}},
   };
   const LadderAnalysis a = analyse_ladder(kLadder);
   ASSERT_EQ(a.steps.size(), std::size(expected));
@@ -51,8 +52,10 @@ TEST(Ladder, EachStepAgainstAnIndependentComputation) {
     EXPECT_NEAR(f.mean, e.mean, 1e-9);
     EXPECT_DOUBLE_EQ(f.es, e.es);
     near(f.sample_sd, e.sd, 5e-7);
-    near(f.ci95_low, e.ci_low, 5e-5);
-    near(f.ci95_high, e.ci_high, 5e-5);
+    near(f.t_ci95_low, e.ci_low, 5e-5);
+    near(f.t_ci95_high, e.ci_high, 5e-5);
+    near(f.sd_ci95_low, e.sd_low, 5e-4);
+    near(f.sd_ci95_high, e.sd_high, 5e-4);
     near(f.delta, e.delta, 1e-9);
     near(f.per_unit, e.per_unit, 1e-9);
     near(f.p_previous, e.p, 5e-7);
@@ -143,8 +146,8 @@ TEST(Ladder, ByVerticalEachStepsHeightAgainstAnIndependentComputation) {
     EXPECT_EQ(f.entries, 5);
     expect_near(f.mean, e.mean);
     expect_near(f.sample_sd, e.sd);
-    expect_near(f.ci95_low, e.ci_low);
-    expect_near(f.ci95_high, e.ci_high);
+    expect_near(f.t_ci95_low, e.ci_low);
+    expect_near(f.t_ci95_high, e.ci_high);
     expect_near(f.delta, e.delta);
     expect_near(f.per_unit, e.per_unit);
     expect_near(f.p_previous, e.p);
@@ -195,7 +198,7 @@ TEST(Ladder, ByGroupEachStepsSigmaAndTheFTest) {
     expect_near(f.p_previous, e.p);
     EXPECT_EQ(f.flat, e.flat);
     // The figures of a value measured stay empty: a group is not a mean.
-    EXPECT_FALSE(f.sample_sd || f.ci95_low || f.ci95_high);
+    EXPECT_FALSE(f.sample_sd || f.t_ci95_low || f.t_ci95_high || f.sd_ci95_low || f.sd_ci95_high);
   }
   EXPECT_FALSE(a.fit);
   ASSERT_TRUE(a.longest_flat);
