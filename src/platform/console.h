@@ -83,7 +83,8 @@ class Console {
 // standard error and exits with status 1 when the terminal console has no terminal; exits with
 // status 2, before anything runs, on a fault in the console's own inputs (TRAVO_CONSOLE or
 // TRAVO_DISPLAY outside their values, a key script that cannot be read or parsed, a TRAVO_DUMP,
-// TRAVO_FRAMES or TRAVO_TONES file that cannot be written).
+// TRAVO_FRAMES or TRAVO_TONES file that cannot be written; a file that is not a regular one is
+// refused without waiting on it).
 // program_name is the name messages begin with ("travo: ..."). A run that returns to its caller
 // (run_end.h) throws RunEnded with those statuses instead of exiting, and its headless console
 // returns at the end of the script in the same way.
