@@ -1,8 +1,10 @@
 // The README's set-up: its start command builds the three programs and nothing else (the tests and
-// benchmarks are the test command's).
+// benchmarks are the test command's), and it names everything configuring the build requires.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -98,6 +100,26 @@ TEST(ReadmeSetup, TheTestCommandBuildsEverythingAndRunsTheTests) {
   ASSERT_FALSE(command.empty());
   EXPECT_TRUE(build_targets(command).empty()) << command;
   EXPECT_NE(command.find("&& ctest --test-dir build"), std::string::npos) << command;
+}
+
+// Each package that configuring requires is named where the README says what the build needs.
+TEST(ReadmeSetup, NamesEverythingConfiguringRequires) {
+  const std::map<std::string, std::string> named_as = {
+      {"Curses", "ncursesw"},     {"Python3", "Python 3"},           {"GTest", "GoogleTest"},
+      {"benchmark", "Google Benchmark"}, {"Threads", "a C++20 compiler"},  // threads come with its library
+  };
+  const std::string section = std::regex_replace(setup_section(), std::regex(R"(\s+)"), " ");  // lines wrap
+  const std::string cmake = test::file_contents(fs::path(TRAVO_SOURCE_DIR) / "CMakeLists.txt");
+  const std::regex required(R"(find_package\((\w+)[^)]*\bREQUIRED\b)");
+  int found = 0;
+  for (auto it = std::sregex_iterator(cmake.begin(), cmake.end(), required); it != std::sregex_iterator(); ++it) {
+    const std::string package = (*it)[1];
+    ++found;
+    const auto name = named_as.find(package);
+    ASSERT_NE(name, named_as.end()) << package << ": name it in the README's set-up, and here";
+    EXPECT_NE(section.find(name->second), std::string::npos) << package << " as " << name->second;
+  }
+  EXPECT_GE(found, 5);
 }
 
 }  // namespace
