@@ -31,6 +31,7 @@ class DebianPackage : public ::testing::Test {
     std::string pattern = (fs::temp_directory_path() / "travo-package-XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr) return;
     dir_ = pattern;
+    const test::KeptAsItWas manifest(test::kInstallManifest);
     made_ = test::run_command(
         {{"--config", std::string(TRAVO_BUILD_DIR) + "/CPackConfig.cmake", "-G", "DEB", "-B", dir_.string()}, "", {},
          dir_, TRAVO_CPACK_COMMAND});
