@@ -44,9 +44,10 @@ const std::array<OpeningNotice, 3>& opening_notices() {
       {"Shooting has a future only while shooters stand together: join and support your own "
        "shooters' association.",
        50, 220, 10},
-      {"This program may be copied and passed on freely for non-commercial use. No more than a "
-       "nominal fee for the cost of distribution may be charged for it. It comes as it is: no "
-       "responsibility is taken for damages of any kind arising from its use or from its results.",
+      {"TRAVO is free software under the MIT licence, copyright the TRAVO authors: anyone may use, "
+       "copy, change, merge, publish, distribute, sublicense and sell copies of it, provided this "
+       "notice goes with every copy. It comes as it is, without warranty of any kind; the authors "
+       "are not liable for any claim or damages arising from it or from its use.",
        25, 55, 18},
   }};
   return notices;

@@ -74,6 +74,7 @@ TEST_F(DebianPackage, HoldsTheProgramsTheirManualPagesAndTheCompletion) {
   std::sort(files.begin(), files.end());
   const std::vector<std::string> expected = {
       "-rw-r--r-- ./usr/share/bash-completion/completions/travo",
+      "-rw-r--r-- ./usr/share/doc/travo/copyright",
       "-rw-r--r-- ./usr/share/man/man1/fanfaro.1.gz",
       "-rw-r--r-- ./usr/share/man/man1/show.1.gz",
       "-rw-r--r-- ./usr/share/man/man1/travo.1.gz",
@@ -85,12 +86,36 @@ TEST_F(DebianPackage, HoldsTheProgramsTheirManualPagesAndTheCompletion) {
 
   EXPECT_EQ(deb({"-f", package_.string(), "Package"}), "travo\n");
   EXPECT_EQ(deb({"-f", package_.string(), "Version"}), std::string(TRAVO_VERSION) + "\n");
-  EXPECT_NE(deb({"-f", package_.string(), "Maintainer"}), "\n");
+  const std::string maintainer = deb({"-f", package_.string(), "Maintainer"});
+  EXPECT_NE(maintainer, "\n");
+  EXPECT_EQ(maintainer.find("example."), std::string::npos) << maintainer;  // no made-up address
   const std::string depends = deb({"-f", package_.string(), "Depends"});
   EXPECT_NE(depends.find("libc6"), std::string::npos) << depends;
   EXPECT_NE(depends.find("libtinfo6"), std::string::npos) << depends;
   for (const std::string& line : test::text_lines(deb({"-f", package_.string(), "Description"})))
     EXPECT_LE(line.size(), 80u) << line;
+}
+
+// The copyright file, in Debian's machine-readable form, gives LICENSE's holders and terms.
+TEST_F(DebianPackage, HoldsTheMitLicenceAsItsCopyright) {
+  const fs::path root = dir_ / "copyright-root";
+  deb({"-x", package_.string(), root.string()});
+  const std::string copyright = test::file_contents(root / "usr/share/doc/travo/copyright");
+  const std::vector<std::string> lines = test::text_lines(copyright);
+  ASSERT_GE(lines.size(), 6u) << copyright;
+  EXPECT_EQ(lines[0], "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/");
+  EXPECT_NE(copyright.find("\nFiles: *\n"), std::string::npos);
+  EXPECT_NE(copyright.find("\nLicense: Expat\n"), std::string::npos);  // Debian's name for the MIT licence
+  const std::string licence = test::file_contents(fs::path(TRAVO_SOURCE_DIR) / "LICENSE");
+  const std::string holders = licence.substr(licence.find("Copyright (c) ") + 14);
+  EXPECT_NE(copyright.find("\nCopyright: " + holders.substr(0, holders.find('\n')) + "\n"), std::string::npos);
+  bool in_terms = false;
+  for (const std::string& line : test::text_lines(licence)) {
+    in_terms = in_terms || line.starts_with("Permission is hereby granted");
+    if (!in_terms) continue;
+    EXPECT_NE(copyright.find("\n " + (line.empty() ? std::string(".") : line) + "\n"), std::string::npos) << line;
+  }
+  EXPECT_TRUE(in_terms);
 }
 
 TEST_F(DebianPackage, RunsOnceUnpacked) {
