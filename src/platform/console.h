@@ -64,6 +64,13 @@ class Console {
   // Ticks of 1/18.2 s since the program started (real or virtual), and waiting until a time.
   virtual double now_ticks() = 0;
   virtual void sleep_until(double ticks) = 0;
+  // Waits until the time as sleep_until does, but no longer than until a key is typed; whether a
+  // key is waiting then (it stays waiting for the next read). A console whose keys come only when
+  // the keyboard is read, as the headless one's do, never has one waiting and sleeps the whole time.
+  virtual bool key_comes_before(double ticks) {
+    sleep_until(ticks);
+    return false;
+  }
 
   // The speaker: a square wave of the frequency until switched off.
   virtual void speaker_on(int hertz) = 0;
