@@ -25,9 +25,11 @@ int open_flags(FileUse use) {
 
 // The null device takes a dump or a log nobody wants, and gives an empty script: it never waits.
 bool is_null_device(const struct stat& st) {
-  struct stat null_device {};
-  return S_ISCHR(st.st_mode) && ::stat("/dev/null", &null_device) == 0 && S_ISCHR(null_device.st_mode) &&
-         st.st_rdev == null_device.st_rdev;
+  static const dev_t null_device = [] {
+    struct stat null {};
+    return ::stat("/dev/null", &null) == 0 && S_ISCHR(null.st_mode) ? null.st_rdev : dev_t{0};
+  }();
+  return S_ISCHR(st.st_mode) && null_device != 0 && st.st_rdev == null_device;
 }
 
 bool may_open(const struct stat& st) { return S_ISREG(st.st_mode) || is_null_device(st); }
@@ -50,9 +52,10 @@ OpenedFile open_regular_file(const std::string& path, FileUse use) {
   struct stat opened {};
   if (::fstat(fd, &opened) != 0) return refused(fd, std::strerror(errno));
   if (!may_open(opened)) return refused(fd, kNotRegular);
+  if (!S_ISREG(opened.st_mode)) return {fd, {}};  // the null device, which never waits anyway
   const int flags = ::fcntl(fd, F_GETFL);
   if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) return refused(fd, std::strerror(errno));
-  if (use == FileUse::Replace && S_ISREG(opened.st_mode) && ::ftruncate(fd, 0) != 0) return refused(fd, std::strerror(errno));
+  if (use == FileUse::Replace && ::ftruncate(fd, 0) != 0) return refused(fd, std::strerror(errno));
   return {fd, {}};
 }
 
