@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -89,9 +90,23 @@ TEST_F(DebianPackage, HoldsTheProgramsTheirManualPagesAndTheCompletion) {
   const std::string maintainer = deb({"-f", package_.string(), "Maintainer"});
   EXPECT_NE(maintainer, "\n");
   EXPECT_EQ(maintainer.find("example."), std::string::npos) << maintainer;  // no made-up address
+  // It depends on the package of every library its programs load.
   const std::string depends = deb({"-f", package_.string(), "Depends"});
   EXPECT_NE(depends.find("libc6"), std::string::npos) << depends;
-  EXPECT_NE(depends.find("libtinfo6"), std::string::npos) << depends;
+  const fs::path root = dir_ / "depends-root";
+  deb({"-x", package_.string(), root.string()});
+  const std::map<std::string, std::string> package_of = {
+      {"libc.so.6", "libc6"},         {"libm.so.6", "libc6"},           {"libstdc++.so.6", "libstdc++6"},
+      {"libgcc_s.so.1", "libgcc-s1"}, {"libtinfo.so.6", "libtinfo6"},   {"libncursesw.so.6", "libncursesw6"},
+      {"libasound.so.2", "libasound2"}};
+  for (const std::string program : {"travo", "show", "fanfaro"}) {
+    for (const std::string& library : test::needed_libraries(root / "usr/bin" / program)) {
+      // The dynamic loader, named for the machine (ld-linux-x86-64.so.2), comes with the C library.
+      const auto package = package_of.find(library.starts_with("ld-linux") ? std::string("libc.so.6") : library);
+      ASSERT_NE(package, package_of.end()) << program << " loads " << library << ", which no package here provides";
+      EXPECT_NE(depends.find(package->second), std::string::npos) << program << " loads " << library << ": " << depends;
+    }
+  }
   for (const std::string& line : test::text_lines(deb({"-f", package_.string(), "Description"})))
     EXPECT_LE(line.size(), 80u) << line;
 }
