@@ -98,7 +98,8 @@ TEST_F(DebianPackage, HoldsTheProgramsTheirManualPagesAndTheCompletion) {
   const std::map<std::string, std::string> package_of = {
       {"libc.so.6", "libc6"},         {"libm.so.6", "libc6"},           {"libstdc++.so.6", "libstdc++6"},
       {"libgcc_s.so.1", "libgcc-s1"}, {"libtinfo.so.6", "libtinfo6"},   {"libncursesw.so.6", "libncursesw6"},
-      {"libasound.so.2", "libasound2"}};
+      {"libformw.so.6", "libncursesw6"},
+      {"libasound.so.2", "libasound2"}, {"libasan.so.8", "libasan8"}, {"libubsan.so.1", "libubsan1"}};  // sanitized
   for (const std::string program : {"travo", "show", "fanfaro"}) {
     for (const std::string& library : test::needed_libraries(root / "usr/bin" / program)) {
       // The dynamic loader, named for the machine (ld-linux-x86-64.so.2), comes with the C library.
