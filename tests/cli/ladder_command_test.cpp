@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "support/files.h"
 #include "support/command_run.h"
 #include "support/svg_checks.h"
 
@@ -76,8 +77,8 @@ class LadderFiles {
 };
 
 CommandResult travo(const std::vector<std::string>& args, const std::map<std::string, std::string>& env = {}) {
-  const fs::path home = fs::temp_directory_path() / ("travo-ladder-home-" + std::to_string(::getpid()));
-  fs::create_directories(home);
+  static const test::TemporaryDirectory home_directory;  // one for the whole run, removed at its end
+  const fs::path& home = home_directory.path();
   std::map<std::string, std::string> all = {{"TRAVO", home.string()}, {"HOME", home.string()}};
   for (const auto& [name, value] : env) all[name] = value;
   std::vector<std::string> full = {"ladder"};

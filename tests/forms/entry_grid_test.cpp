@@ -84,7 +84,6 @@ std::string grid_rows() { return cells(5, 10, 40) + "|" + cells(6, 10, 40) + "|"
 
 class ToneLog {
  public:
-  ToneLog() { std::remove(path_.c_str()); }
   const std::string& path() const { return path_; }
   std::vector<int> frequencies() const {
     std::ifstream in(path_);
@@ -94,7 +93,8 @@ class ToneLog {
   }
 
  private:
-  std::string path_ = test::scratch_path("entry-grid-tones.txt");
+  test::TemporaryDirectory dir_;
+  std::string path_ = (dir_.path() / "tones.txt").string();
 };
 
 TEST(EntryGrid, MovesAlongTheColumnsAndCountsTheEntriesVisited) {

@@ -38,8 +38,8 @@ TEST(HeadlessConsole, GetKeyDiscardsNothingAndSkipsEmptyReads) {
 }
 
 TEST(HeadlessConsole, VirtualTimeAndTheToneLog) {
-  const std::string log = test::scratch_path("tones.txt");
-  std::remove(log.c_str());
+  const test::TemporaryDirectory dir;
+  const std::string log = (dir.path() / "tones.txt").string();
   test::use_headless_console("", 3, log);
   sound_tone(20, 18);  // below 37 Hz: no sound and no wait
   EXPECT_EQ(tick_count(), 0);
