@@ -1,6 +1,7 @@
 // Chronograph files of every format from any bytes: either series with shots whose velocities
-// are numbers above zero (a plain list's may be zero) and whose suspect marks follow the median
-// rule, or a one-line refusal; whichever format is forced. A FIT-like input is also read with its sizes and CRCs made right,
+// are numbers above zero and below 20 000 ft/s (6096 m/s), whose suspect marks follow the median
+// rule and whose device summary, when there is one, counts what was read; or a one-line refusal;
+// whichever format is forced. A FIT-like input is also read with its sizes and CRCs made right,
 // so its records are reached past the checksum.
 #include <algorithm>
 #include <cmath>
@@ -20,11 +21,15 @@ using namespace travo::chronograph;
 void check_series(const Series& series) {
   if (series.shots.empty()) return;
   std::vector<double> v;
+  const double fastest = convert_velocity(kFastestFeetPerSecond, VelocityUnit::FeetPerSecond, series.unit);
   for (const Shot& shot : series.shots) {
-    // A device's zero is a shot not read; a plain list's zero is a number like any other.
-    const bool zero_allowed = series.format == Format::Plain;
-    if (!std::isfinite(shot.velocity) || shot.velocity < 0.0 || (shot.velocity == 0.0 && !zero_allowed)) std::abort();
+    if (!(shot.velocity > 0.0 && shot.velocity < fastest)) std::abort();
     v.push_back(shot.velocity);
+  }
+  if (series.summary) {
+    const SummaryCheck& check = *series.summary;
+    if (check.shots != static_cast<int>(series.shots.size()) || check.named < check.shots) std::abort();
+    if (!std::isfinite(check.mean) || (check.sd && !std::isfinite(*check.sd))) std::abort();
   }
   std::sort(v.begin(), v.end());
   const std::size_t n = v.size();
@@ -53,7 +58,8 @@ void check(const std::string& bytes, const ReadOptions& options) {
 }
 
 void put_little(std::string& bytes, std::size_t at, std::uint32_t value, int size) {
-  for (int i = 0; i < size; ++i) bytes[at + static_cast<std::size_t>(i)] = static_cast<char>((value >> (8 * i)) & 0xFF);
+  for (int i = 0; i < size; ++i)
+    bytes[at + static_cast<std::size_t>(i)] = static_cast<char>((value >> (8 * i)) & 0xFF);
 }
 
 // The bytes with the header's record count fitted to the file and both CRCs right.
@@ -64,7 +70,8 @@ std::string with_fit_checks_made_right(std::string bytes) {
   const std::size_t records = bytes.size() - header - 2;
   put_little(bytes, 4, static_cast<std::uint32_t>(records), 4);
   if (header == 14) put_little(bytes, 12, fit_crc(std::string_view(bytes).substr(0, 12)), 2);
-  put_little(bytes, header + records, fit_crc(std::string_view(bytes).substr(0, header + records)), 2);
+  put_little(bytes, header + records, fit_crc(std::string_view(bytes).substr(0, header + records)),
+             2);
   return bytes;
 }
 
@@ -78,6 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   ReadOptions by_column;
   by_column.column.number = 2;
   check(bytes, by_column);
-  if (bytes.size() >= 12 && bytes.compare(8, 4, ".FIT") == 0) check(with_fit_checks_made_right(bytes), {});
+  if (bytes.size() >= 12 && bytes.compare(8, 4, ".FIT") == 0)
+    check(with_fit_checks_made_right(bytes), {});
   return 0;
 }

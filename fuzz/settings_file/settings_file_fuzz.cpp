@@ -58,11 +58,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                    travo::settings_file_default_text(read.settings.reserved)}) {
     if (!travo::settings_values_complete(saved)) std::abort();
   }
-  const ParseResult again = travo::parse_settings_text(travo::settings_file_save_text(read.settings));
+  const ParseResult again =
+      travo::parse_settings_text(travo::settings_file_save_text(read.settings));
   if (again.kind != ParseResult::Kind::ok) std::abort();
   // The factor is written with 7 significant digits: saving once settles it, and from then on a
   // save reads back exactly.
-  const ParseResult third = travo::parse_settings_text(travo::settings_file_save_text(again.settings));
+  const ParseResult third =
+      travo::parse_settings_text(travo::settings_file_save_text(again.settings));
   if (!same(third, again)) std::abort();
   travo::Settings without_factor = read.settings;
   without_factor.atmos_factor = again.settings.atmos_factor;

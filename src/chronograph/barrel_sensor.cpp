@@ -11,6 +11,19 @@ namespace {
 
 bool opens_series(const Cells& cells) { return cells.size() >= 3 && iequals(cells[0], "Series") && iequals(cells[2], "Shots:"); }
 
+// The summary lines after "Series, N, Shots:,COUNT": "Avg,MEAN ,S-D,SD" (a sample SD, "nan" for
+// one shot); "Min", "Max" and "ES" say nothing the check needs.
+void read_summary_line(const Cells& cells, DeviceSummary& summary) {
+  for (std::size_t i = 0; i + 1 < cells.size(); i += 2) {
+    if (iequals(cells[i], "Avg")) {
+      summary.mean = summary_figure(cells[i + 1]);
+      summary.mean_step = last_digit_step(cells[i + 1]);
+    } else if (iequals(cells[i], "S-D")) {
+      summary.sd = summary_figure(cells[i + 1]);
+    }
+  }
+}
+
 }  // namespace
 
 bool looks_like_barrel_sensor(std::string_view text) {
@@ -23,14 +36,19 @@ std::vector<Series> read_barrel_sensor(std::string_view text, const ReadOptions&
   Records records(text, ',');
   Cells cells;
   while (records.next()) {
+    records.refuse_nul();
     cells.split(records.text(), ',');
     if (opens_series(cells)) {
       series.push_back({.label = label_text(cells[1]), .unit = options.preferred_unit});
+      series.back().summary = SummaryCheck{.device = {.count = parse_count(cells.at_or_empty(3))}};
       unit_seen = false;
       continue;
     }
     // Summary lines, the column header, "----", "Notes" and "Synced on:" begin with a word.
-    if (!parse_count(cells[0])) continue;
+    if (!parse_count(cells[0])) {
+      if (!series.empty()) read_summary_line(cells, series.back().summary->device);
+      continue;
+    }
     if (series.empty()) refuse_at(records.line(), "a shot row before the first 'Series' line");
     cells.drop_trailing_empty();
     if (cells.size() != 3 && cells.size() != 4) refuse_at(records.line(), "a shot row holds shot, speed and unit");

@@ -47,7 +47,42 @@ struct Shot {
 // A shot the file names but that gives no velocity to count.
 struct LeftOut {
   int number = 0;
-  std::string why;  // "no reading", "sighter"
+  std::string why;  // "no reading", "sighter", "beyond 20000 ft/s"
+};
+
+// No chronograph reads 20 000 ft/s (6096 m/s): a velocity that is not a finite positive number
+// below it is no reading of a shot.
+inline constexpr double kFastestFeetPerSecond = 20000.0;
+
+// How a device divides the squared deviations of its standard deviation: by n - 1 (the sample's),
+// by n (the population's), or as its files do not say.
+enum class SpreadKind { Sample, Population, Unstated };
+
+// What a device writes about a series beside its shots, each figure none where the file has none:
+// a check on what was read, never data.
+struct DeviceSummary {
+  std::optional<int> count;
+  std::optional<double> mean;
+  std::optional<double> sd;
+  SpreadKind sd_kind = SpreadKind::Sample;
+  double mean_step = 1.0;  // the value of the last digit the device wrote of its mean: 0.01 for "2771.40"
+};
+
+// The device's summary beside the same figures of the shots read. The count agrees when it is the
+// number of shots read, or of those and the shots the device did not read; the mean when it lies
+// within half its last written digit plus 0.5 (rows may be whole numbers of finer readings); the
+// standard deviation, of the device's kind, within 2% or 0.2 of the unit.
+struct SummaryCheck {
+  DeviceSummary device;
+  int shots = 0;              // read
+  int named = 0;              // read, or named without a velocity (sighters and choices aside)
+  double mean = 0.0;          // of the shots read
+  std::optional<double> sd;   // of the device's kind (the nearer of the two when it is unstated), from 2 shots
+  bool count_agrees = true;
+  bool mean_agrees = true;
+  bool sd_agrees = true;
+
+  bool agrees() const { return count_agrees && mean_agrees && sd_agrees; }
 };
 
 struct Series {
@@ -57,9 +92,11 @@ struct Series {
   std::vector<LeftOut> left_out;
   Format format = Format::Plain;  // the format of the file it came from
   std::string file;               // that file's path, when it was read from a path
+  // The device's own summary checked against the shots as read; none when the file has none.
+  std::optional<SummaryCheck> summary;
 };
 
-// The series converted to another unit (its suspect marks stay: they are relative).
+// The series converted to another unit (its suspect marks and the summary's verdict stay).
 Series in_unit(Series series, VelocityUnit unit);
 
 // Which column of a plain CSV file holds the velocities; neither: the header says.
@@ -75,10 +112,13 @@ struct ReadOptions {
   ColumnChoice column;  // plain CSV only
 };
 
-// A file skipped while a directory was read: it holds nothing a chronograph writes.
+// A file passed over while a directory was read: it holds nothing a chronograph writes, or it
+// does not read (no shots, damaged, cut short).
 struct Skipped {
   std::string file;
-  std::string why;
+  std::string why;                // the reason a reading of the file alone gives
+  int line = 0;                   // the line of the file the reason is about, 0 for none
+  std::optional<Format> format;   // what the content was recognised as, as in ReadError
 };
 
 struct Reading {
@@ -88,12 +128,20 @@ struct Reading {
 };
 
 struct ReadError {
-  std::string reason;              // one line, no file name
+  std::string reason;              // one line, no file name; "line N: " first when it is about a line
   std::vector<std::string> lines;  // a plain list: every bad line as "LINE: 'TEXT' is not a number"
   // The format the content was recognised as before it was refused; none: nothing a device
   // writes (empty, binary, or the wrong device when one was forced).
   std::optional<Format> format;
+  int line = 0;  // the line the reason is about (the first bad one of a plain list), 0 for none
 };
+
+// Where a reason is about, as messages name it: "FILE:LINE", or "FILE" for no line.
+std::string place_of(std::string_view file, int line);
+// The reason without the "line N: " it begins with when it is about line N.
+std::string_view reason_alone(std::string_view reason, int line);
+// "FILE:LINE: what", or "FILE: what".
+std::string located(std::string_view file, const ReadError& error);
 
 struct ReadResult {
   std::variant<Reading, ReadError> value;

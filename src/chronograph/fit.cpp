@@ -32,6 +32,7 @@ namespace detail {
 namespace {
 
 constexpr std::uint16_t kShotMessage = 388;
+constexpr std::uint16_t kSessionMessage = 387;
 constexpr std::uint32_t kNoSpeed = 0xFFFFFFFF;
 constexpr std::uint16_t kNoShotNumber = 0xFFFF;
 constexpr std::string_view kMark = ".FIT";
@@ -54,7 +55,18 @@ struct Definition {
   std::size_t size = 0;  // of a data record of this local type, developer fields included
   std::optional<std::size_t> speed_at;   // offsets inside a shot record
   std::optional<std::size_t> number_at;
+  std::optional<std::size_t> average_at;  // offsets inside a session record
+  std::optional<std::size_t> count_at;
+  std::optional<std::size_t> deviation_at;
 };
+
+// Where a field of the session's summary lies, when it has the size the protocol gives it (a
+// field of another size is no check and is stepped over).
+void place_session_field(Definition& d, std::uint8_t number, std::uint8_t size) {
+  if (number == 2 && size == 4) d.average_at = d.size;
+  if (number == 3 && size == 2) d.count_at = d.size;
+  if (number == 6 && size == 4) d.deviation_at = d.size;
+}
 
 [[noreturn]] void refuse_at_byte(std::size_t at, const std::string& reason) { refuse("byte " + std::to_string(at) + ": " + reason); }
 
@@ -102,6 +114,8 @@ class RecordReader {
       } else if (d.global == kShotMessage && number == 1) {
         if (size != 2) refuse_at_byte(record, "the shot's number field has " + std::to_string(size) + " bytes, not 2");
         d.number_at = d.size;
+      } else if (d.global == kSessionMessage) {
+        place_session_field(d, number, size);
       }
       d.size += size;
     }
@@ -117,6 +131,7 @@ class RecordReader {
     const Definition& d = definitions_[static_cast<std::size_t>(local)];
     if (!d.defined) refuse_at_byte(record, "a data record of local message " + std::to_string(local) + " before its definition");
     const std::string_view data = take(d.size, record);
+    if (d.global == kSessionMessage) read_session(d, data, series);
     if (d.global != kShotMessage) return;
     ++shots_;
     int number = shots_;
@@ -130,6 +145,23 @@ class RecordReader {
       if (raw != kNoSpeed) velocity = raw / 1000.0;
     }
     add_reading(series, number, velocity);
+  }
+
+  static void read_session(const Definition& d, std::string_view data, Series& series) {
+    DeviceSummary summary{.sd_kind = SpreadKind::Unstated, .mean_step = 0.001};
+    const auto thousandths = [&](std::optional<std::size_t> at) -> std::optional<double> {
+      if (!at) return std::nullopt;
+      const std::uint32_t raw = unsigned_at(data, *at, 4, d.big_endian);
+      if (raw == kNoSpeed) return std::nullopt;
+      return raw / 1000.0;
+    };
+    summary.mean = thousandths(d.average_at);
+    summary.sd = thousandths(d.deviation_at);
+    if (d.count_at) {
+      const auto count = static_cast<std::uint16_t>(unsigned_at(data, *d.count_at, 2, d.big_endian));
+      if (count != kNoShotNumber) summary.count = count;
+    }
+    if (summary.mean || summary.sd || summary.count) series.summary = SummaryCheck{.device = summary};
   }
 
   std::string_view file_;

@@ -32,6 +32,7 @@ std::vector<Series> read_optical(std::string_view text, const ReadOptions&) {
   Records records(text, ',');
   Cells cells;
   while (records.next()) {
+    records.refuse_nul();
     cells.split(records.text(), ',');
     if (is_header(cells)) {
       const VelocityUnit named = icontains(cells[2], "m/s") ? VelocityUnit::MetresPerSecond : VelocityUnit::FeetPerSecond;

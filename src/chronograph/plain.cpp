@@ -1,9 +1,13 @@
 // A plain list: one velocity a line, or one column of a CSV file, named by its header or chosen
 // by number. A first line that is not a number is a header when the text is CSV or a column is
-// chosen. Every other line must be a number (digits with at most one '.'); each one that is not
-// is reported with its line number.
+// chosen, or when it is a word (it names the velocity, or holds letters and no digit). Every
+// other line must be a number (digits with at most one '.'); each one that is not is reported
+// with its line number. A CSV file from a European spreadsheet parts its cells with ';' (or
+// names its separator on a first line "sep=;") and writes a decimal comma.
+#include <algorithm>
 #include <cstring>
 #include <optional>
+#include <utility>
 
 #include "chronograph/formats.h"
 #include "chronograph/text.h"
@@ -18,17 +22,23 @@ std::string_view single_value(std::string_view line) {
   return line;
 }
 
-bool is_velocity_text(std::string_view text) { return parse_decimal(text, false).has_value(); }
-
-bool names_velocity(std::string_view header) {
-  return icontains(header, "vel") || icontains(header, "speed") || iequals(header, "v") || iequals(header, "fps") ||
-         iequals(header, "ft/s") || iequals(header, "f/s") || iequals(header, "m/s") || iequals(header, "mps");
-}
-
 std::optional<VelocityUnit> unit_named_by(std::string_view header) {
   if (icontains(header, "m/s") || icontains(header, "mps")) return VelocityUnit::MetresPerSecond;
   if (icontains(header, "fps") || icontains(header, "ft/s") || icontains(header, "f/s")) return VelocityUnit::FeetPerSecond;
   return std::nullopt;
+}
+
+// A header that names the velocity, or a speed's unit in any language ("Geschwindigkeit (m/s)").
+bool names_velocity(std::string_view header) {
+  return icontains(header, "vel") || icontains(header, "speed") || iequals(header, "v") || iequals(header, "v0") ||
+         unit_named_by(header).has_value();
+}
+
+// A header of one column: a word, not a mistyped number ("28l0" holds digits).
+bool is_header_word(std::string_view line) {
+  const auto letter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || static_cast<unsigned char>(c) >= 0x80; };
+  const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+  return names_velocity(line) || (std::any_of(line.begin(), line.end(), letter) && std::none_of(line.begin(), line.end(), digit));
 }
 
 // The 0-based column of the velocities from the header line.
@@ -49,10 +59,25 @@ std::size_t column_from_header(const Cells& header, const ColumnChoice& column) 
   return *found;
 }
 
-bool any_value(const Cells& cells) {
-  for (std::size_t i = 0; i < cells.size(); ++i)
-    if (is_velocity_text(cells[i])) return true;
-  return false;
+// How the text parts its cells: the separator a first line "sep=X" names (that line is then no
+// data), else ';' wherever one stands (its cells may then hold a decimal comma), else ','.
+struct Layout {
+  char separator = '\0';  // none: one value a line
+  bool comma_decimal = false;
+  bool hint_line = false;
+};
+
+Layout layout_of(std::string_view text) {
+  Records records(text);
+  while (records.next()) {
+    const std::string_view first = trim(records.text());
+    if (first.empty()) continue;
+    if (istarts_with(first, "sep=") && first.size() == 5) return {first[4], first[4] != ',', true};
+    break;
+  }
+  if (std::memchr(text.data(), ';', text.size()) != nullptr) return {';', true, false};
+  if (std::memchr(text.data(), ',', text.size()) != nullptr) return {',', false, false};
+  return {};
 }
 
 }  // namespace
@@ -60,24 +85,32 @@ bool any_value(const Cells& cells) {
 std::vector<Series> read_plain(std::string_view text, const ReadOptions& options) {
   const ColumnChoice& column = options.column;
   if (column.number && *column.number < 1) refuse("column numbers begin at 1");
-  const bool csv = std::memchr(text.data(), ',', text.size()) != nullptr;
+  const Layout layout = layout_of(text);
+  const bool csv = layout.separator != '\0';
   const bool by_column = csv || column.number || column.name;
+  const char separator = csv ? layout.separator : ',';
+  const auto value_of = [&layout](std::string_view field) { return parse_decimal(field, layout.comma_decimal); };
   Series series{.unit = options.preferred_unit};
   std::optional<std::size_t> index;
   if (column.number) index = static_cast<std::size_t>(*column.number - 1);
   std::vector<std::string> bad;
+  std::vector<int> bad_lines;
   Records records(text);
   Cells cells;
-  bool first = true;
-  bool only_column = false;
+  bool first = true, hint = layout.hint_line, only_column = false;
   while (records.next()) {
     if (single_value(records.text()).empty()) continue;
-    if (by_column) cells.split(records.text(), ',');
+    if (std::exchange(hint, false)) continue;  // "sep=;"
+    if (by_column) cells.split(records.text(), separator);
     if (first) {
       first = false;
-      if (by_column && (column.name || !any_value(cells))) {
-        if (!index) index = column_from_header(cells, column);
-        if (*index < cells.size()) series.unit = unit_named_by(cells[*index]).value_or(options.preferred_unit);
+      bool any_value = !by_column && value_of(single_value(records.text())).has_value();
+      for (std::size_t i = 0; by_column && i < cells.size(); ++i) any_value = any_value || value_of(cells[i]).has_value();
+      const bool header = by_column ? (column.name || !any_value) : (!any_value && is_header_word(single_value(records.text())));
+      if (header) {
+        if (!index) index = by_column ? column_from_header(cells, column) : 0;
+        const std::string_view named = by_column ? cells.at_or_empty(*index) : single_value(records.text());
+        series.unit = unit_named_by(named).value_or(options.preferred_unit);
         continue;
       }
       if (!index) {
@@ -89,17 +122,19 @@ std::vector<Series> read_plain(std::string_view text, const ReadOptions& options
     // "2795,5" is not read as 2795.
     if (only_column && cells.size() > 1) refuse("a CSV file needs a header naming the velocity column, or --column N");
     const std::string_view field = by_column ? cells.at_or_empty(*index) : single_value(records.text());
-    if (const auto velocity = parse_decimal(field, false)) {
+    const bool nul = records.text().find('\0') != std::string_view::npos;
+    if (const auto velocity = value_of(field); velocity && !nul) {
       series.shots.push_back({static_cast<int>(series.shots.size() + 1), *velocity, false});
     } else {
-      bad.push_back(std::to_string(records.line()) + ": " + quoted(field) + " is not a number");
+      bad.push_back(std::to_string(records.line()) + ": " + (nul ? std::string("a NUL byte inside the line") : quoted(field) + " is not a number"));
+      bad_lines.push_back(records.line());
     }
   }
   if (!bad.empty()) {
     std::string reason = "line " + bad.front();
     if (bad.size() == 2) reason += " (and 1 more line that is not a number)";
     if (bad.size() > 2) reason += " (and " + std::to_string(bad.size() - 1) + " more lines that are not numbers)";
-    throw Refused{reason, bad};
+    throw Refused{reason, bad, bad_lines.front()};
   }
   std::vector<Series> read;
   read.push_back(std::move(series));

@@ -65,6 +65,23 @@ ReadResult read_one_file(const fs::path& path, const ReadOptions& options) {
   return result;
 }
 
+bool is_chronograph_file(const Skipped& file) { return file.format && *file.format != Format::Plain; }
+
+// Why a directory gave no series: the one chronograph file in it that does not read, or what it holds.
+std::string nothing_read(const fs::path& directory, const std::vector<Skipped>& skipped) {
+  const auto chronograph_files = std::count_if(skipped.begin(), skipped.end(), is_chronograph_file);
+  if (chronograph_files == 1) {
+    const Skipped& file = *std::find_if(skipped.begin(), skipped.end(), is_chronograph_file);
+    return place_of(fs::path(file.file).lexically_relative(directory).string(), file.line) + ": " +
+           std::string(reason_alone(file.why, file.line));
+  }
+  if (chronograph_files > 1) return "none of its " + std::to_string(chronograph_files) + " chronograph files reads";
+  std::string reason = "the directory holds no chronograph file";
+  if (!skipped.empty())
+    reason += " (" + std::to_string(skipped.size()) + (skipped.size() == 1 ? " other file)" : " other files)");
+  return reason;
+}
+
 bool is_hidden(const fs::path& path) {
   const std::string name = path.filename().string();
   return !name.empty() && name.front() == '.';
@@ -86,23 +103,16 @@ ReadResult read_directory(const fs::path& directory, const ReadOptions& options)
   std::sort(files.begin(), files.end());
   Reading all;
   for (const fs::path& file : files) {
-    const std::string name = file.lexically_relative(directory).string();
     ReadResult one = read_one_file(file, options);
     if (one.ok()) {
       for (Series& series : one.reading().series) all.series.push_back(std::move(series));
       continue;
     }
+    // A file that does not read is passed over and named: the card's other series still count.
     const ReadError& why = one.error();
-    // A chronograph file that cannot be read spoils the whole card; anything else is passed over.
-    if (why.format && *why.format != Format::Plain) return {ReadError{name + ": " + why.reason, why.lines, why.format}};
-    all.skipped.push_back({file.string(), why.reason});
+    all.skipped.push_back({file.string(), why.reason, why.line, why.format});
   }
-  if (all.series.empty()) {
-    std::string reason = "the directory holds no chronograph file";
-    if (!all.skipped.empty())
-      reason += " (" + std::to_string(all.skipped.size()) + (all.skipped.size() == 1 ? " other file)" : " other files)");
-    return refused(reason);
-  }
+  if (all.series.empty()) return refused(nothing_read(directory, all.skipped));
   all.format = all.series.front().format;
   return {std::move(all)};
 }

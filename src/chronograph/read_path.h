@@ -11,12 +11,12 @@ namespace travo::chronograph {
 // Files larger than this are not chronograph files.
 inline constexpr std::uintmax_t kLargestFile = 256u << 20;
 
-// A regular file is read as read_chronograph reads its bytes. A directory: every regular file
-// under it, in name order, its series one list, each series naming its file; hidden files and
-// folders (a name beginning with '.') are passed over, and files that hold nothing a chronograph
-// writes are skipped and named. A directory without a chronograph file, a chronograph file that
-// cannot be read, and anything but a regular file or a directory are refused. Nothing is opened
-// before its type is known, and a FIFO is never opened.
+// A regular file is read as read_chronograph reads its bytes. A directory (a card): every regular
+// file under it, in name order, its series one list, each series naming its file; hidden files
+// and folders (a name beginning with '.') are passed over, and files that do not read (nothing a
+// chronograph writes, no shots, damaged) are skipped and named with their reason. A directory
+// none of whose files reads, and anything but a regular file or a directory, are refused.
+// Nothing is opened before its type is known, and a FIFO is never opened.
 ReadResult read_chronograph_path(const std::filesystem::path& path, const ReadOptions& options = {});
 
 }  // namespace travo::chronograph

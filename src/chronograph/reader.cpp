@@ -60,6 +60,19 @@ double median_of(std::vector<double> values) {
   return (lower + upper) / 2.0;
 }
 
+// Velocities no chronograph writes (none above zero, infinite, 20 000 ft/s or more) are left out
+// with their reason, in shot order with the others.
+void leave_out_impossible(Series& series) {
+  const double fastest = convert_velocity(kFastestFeetPerSecond, VelocityUnit::FeetPerSecond, series.unit);
+  const std::string beyond = "beyond " + std::string(series.unit == VelocityUnit::MetresPerSecond ? "6096 m/s" : "20000 ft/s");
+  const auto impossible = [&](const Shot& shot) { return !(shot.velocity > 0.0 && shot.velocity < fastest); };
+  if (std::none_of(series.shots.begin(), series.shots.end(), impossible)) return;
+  for (const Shot& shot : series.shots)
+    if (impossible(shot)) series.left_out.push_back({shot.number, shot.velocity > 0.0 ? beyond : "no reading"});
+  std::erase_if(series.shots, impossible);
+  std::stable_sort(series.left_out.begin(), series.left_out.end(), [](const LeftOut& a, const LeftOut& b) { return a.number < b.number; });
+}
+
 // A reading more than 10% from the median of its own string is most likely a misread.
 void mark_suspects(Series& series) {
   std::vector<double> velocities;
@@ -67,6 +80,35 @@ void mark_suspects(Series& series) {
   for (const Shot& shot : series.shots) velocities.push_back(shot.velocity);
   const double median = median_of(std::move(velocities));
   for (Shot& shot : series.shots) shot.suspect = std::abs(shot.velocity - median) > 0.1 * median;
+}
+
+// The figures of the shots read beside the device's own: the count, the mean, the standard
+// deviation of the device's kind.
+void check_summary(SummaryCheck& check, const Series& series) {
+  const DeviceSummary& device = check.device;
+  check.shots = static_cast<int>(series.shots.size());
+  check.named = check.shots + static_cast<int>(std::count_if(series.left_out.begin(), series.left_out.end(),
+                                                             [](const LeftOut& shot) { return shot.why != "sighter"; }));
+  if (device.count) check.count_agrees = *device.count == check.shots || *device.count == check.named;
+  if (series.shots.empty()) return;
+  double sum = 0.0;
+  for (const Shot& shot : series.shots) sum += shot.velocity;
+  const double n = double(series.shots.size());
+  check.mean = sum / n;
+  if (device.mean) check.mean_agrees = std::abs(check.mean - *device.mean) <= 0.5 * device.mean_step + 0.5;
+  if (!device.sd || series.shots.size() < 2) return;
+  double squares = 0.0;
+  for (const Shot& shot : series.shots) squares += (shot.velocity - check.mean) * (shot.velocity - check.mean);
+  const double sample = std::sqrt(squares / (n - 1.0));
+  const double population = std::sqrt(squares / n);
+  switch (device.sd_kind) {
+    case SpreadKind::Sample: check.sd = sample; break;
+    case SpreadKind::Population: check.sd = population; break;
+    case SpreadKind::Unstated:
+      check.sd = std::abs(sample - *device.sd) <= std::abs(population - *device.sd) ? sample : population;
+      break;
+  }
+  check.sd_agrees = std::abs(*check.sd - *device.sd) <= std::max(0.02 * *device.sd, 0.2);
 }
 
 ReadError refusal(std::string reason, std::optional<Format> format) { return ReadError{std::move(reason), {}, format}; }
@@ -87,6 +129,9 @@ std::variant<Format, ReadError> format_of(std::string_view bytes, std::string_vi
 
 ReadResult read_bytes(std::string_view bytes, const ReadOptions& options) {
   if (bytes.empty()) return {refusal("the file is empty", std::nullopt)};
+  const std::optional<std::string> utf16 = detail::utf16_as_utf8(bytes);
+  if (utf16) bytes = *utf16;
+  if (bytes.empty()) return {refusal("the file is empty", std::nullopt)};
   std::string storage;
   const bool fit = detail::looks_like_fit(bytes);
   const std::string_view text = fit ? bytes : detail::cleaned_text(bytes, storage);
@@ -96,16 +141,18 @@ ReadResult read_bytes(std::string_view bytes, const ReadOptions& options) {
   const Format format = std::get<Format>(found);
   try {
     Reading reading{.format = format, .series = read_as(format, text, options)};
+    for (Series& series : reading.series) leave_out_impossible(series);
     std::erase_if(reading.series, [](const Series& s) { return s.shots.empty() && s.left_out.empty(); });
     const bool any_shot = std::any_of(reading.series.begin(), reading.series.end(), [](const Series& s) { return !s.shots.empty(); });
     if (!any_shot) return {refusal("the file holds no shots", format)};
     for (Series& series : reading.series) {
       series.format = format;
       if (!series.shots.empty()) mark_suspects(series);
+      if (series.summary) check_summary(*series.summary, series);
     }
     return {std::move(reading)};
   } catch (detail::Refused& refused) {
-    return {ReadError{std::move(refused.reason), std::move(refused.lines), format}};
+    return {ReadError{std::move(refused.reason), std::move(refused.lines), format, refused.line}};
   }
 }
 
@@ -132,9 +179,33 @@ double convert_velocity(double velocity, VelocityUnit from, VelocityUnit to) {
 }
 
 Series in_unit(Series series, VelocityUnit unit) {
-  for (Shot& shot : series.shots) shot.velocity = convert_velocity(shot.velocity, series.unit, unit);
+  const auto converted = [&](double velocity) { return convert_velocity(velocity, series.unit, unit); };
+  for (Shot& shot : series.shots) shot.velocity = converted(shot.velocity);
+  if (series.summary) {
+    SummaryCheck& check = *series.summary;
+    DeviceSummary& device = check.device;
+    if (device.mean) device.mean = converted(*device.mean);
+    if (device.sd) device.sd = converted(*device.sd);
+    device.mean_step = converted(device.mean_step);
+    check.mean = converted(check.mean);
+    if (check.sd) check.sd = converted(*check.sd);
+  }
   series.unit = unit;
   return series;
+}
+
+std::string place_of(std::string_view file, int line) {
+  return line > 0 ? std::string(file) + ":" + std::to_string(line) : std::string(file);
+}
+
+std::string_view reason_alone(std::string_view reason, int line) {
+  const std::string place = "line " + std::to_string(line) + ": ";
+  if (line > 0 && reason.starts_with(place)) reason.remove_prefix(place.size());
+  return reason;
+}
+
+std::string located(std::string_view file, const ReadError& error) {
+  return place_of(file, error.line) + ": " + std::string(reason_alone(error.reason, error.line));
 }
 
 ReadResult read_chronograph(std::string_view bytes, const ReadOptions& options) {

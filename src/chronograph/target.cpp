@@ -34,13 +34,16 @@ std::string title_of(std::string_view record) {
 }
 
 struct Columns {
+  std::size_t time = 0;
+  std::size_t id = 0;
   std::size_t tags = 0;
   std::optional<std::size_t> velocity;
   VelocityUnit unit = VelocityUnit::FeetPerSecond;
 };
 
 Columns columns_of(const Cells& header, VelocityUnit preferred) {
-  Columns columns{.tags = *column_named(header, "tags")};
+  Columns columns{.time = *column_named(header, "time"), .id = column_named(header, "id").value_or(0),
+                  .tags = *column_named(header, "tags")};
   const auto metres = column_named(header, "v (m/s)");
   const auto feet = column_named(header, "v (fps)");
   const bool want_metres = preferred == VelocityUnit::MetresPerSecond;
@@ -52,6 +55,25 @@ Columns columns_of(const Cells& header, VelocityUnit preferred) {
     columns.unit = VelocityUnit::FeetPerSecond;
   }
   return columns;
+}
+
+// A row after the shots of a string: its time and id empty, a label such as "avg:" or "SD:"
+// where a shot has its score. Never a shot.
+bool is_summary_row(const Cells& cells, const Columns& columns) {
+  return cells.at_or_empty(columns.time).empty() && (columns.id == 0 || cells.at_or_empty(columns.id).empty());
+}
+
+// The string's average and standard deviation from its summary rows, in the velocity column.
+void read_summary_row(const Cells& cells, const Columns& columns, DeviceSummary& summary) {
+  std::string_view label;
+  for (std::size_t i = 0; i < cells.size() && label.empty(); ++i) label = cells[i];
+  const std::string_view figure = cells.at_or_empty(*columns.velocity);
+  if (iequals(label, "avg:")) {
+    summary.mean = summary_figure(figure);
+    summary.mean_step = last_digit_step(figure);
+  } else if (iequals(label, "SD:")) {
+    summary.sd = summary_figure(figure);
+  }
 }
 
 }  // namespace
@@ -69,6 +91,7 @@ std::vector<Series> read_target(std::string_view text, const ReadOptions& option
   Records records(text, ',');
   Cells cells;
   while (records.next()) {
+    records.refuse_nul();
     cells.split(records.text(), ',');
     if (is_header(cells)) {
       columns = columns_of(cells, options.preferred_unit);
@@ -85,6 +108,14 @@ std::vector<Series> read_target(std::string_view text, const ReadOptions& option
       continue;
     }
     if (!columns.velocity) continue;  // a string shot without a chronograph
+    if (is_summary_row(cells, columns)) {
+      // The target sums up the shots for record: with the sighters counted it is no check.
+      if (!options.include_sighters) {
+        if (!series.back().summary) series.back().summary = SummaryCheck{.device = {.sd_kind = SpreadKind::Unstated}};
+        read_summary_row(cells, columns, series.back().summary->device);
+      }
+      continue;
+    }
     ++rows;
     const bool sighter = icontains(cells.at_or_empty(columns.tags), "sighter");
     if (sighter && !options.include_sighters) {

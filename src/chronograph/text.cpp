@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 
 namespace travo::chronograph::detail {
 namespace {
@@ -21,25 +22,97 @@ bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 constexpr bool is_control(unsigned char c) { return (c < 0x20 && c != '\t' && c != '\n' && c != '\r') || c == 0x7F; }
 
+// A control byte that makes a file binary data: a NUL only makes its line unreadable.
+constexpr bool is_binary(unsigned char c) { return c != '\0' && is_control(c); }
+
 }  // namespace
 
-void refuse(std::string reason) { throw Refused{std::move(reason), {}}; }
+void refuse(std::string reason) { throw Refused{std::move(reason), {}, 0}; }
 
-void refuse_at(int line, const std::string& reason) { refuse("line " + std::to_string(line) + ": " + reason); }
+void refuse_at(int line, const std::string& reason) { throw Refused{"line " + std::to_string(line) + ": " + reason, {}, line}; }
+
+namespace {
+
+// Where the padding of the line [from, end) begins: after its last character that is neither a
+// NUL nor a blank, when NULs stand after it; end when the line has no such padding.
+std::size_t padding_of(std::string_view bytes, std::size_t from, std::size_t end) {
+  std::size_t last = end;
+  bool nul = false;
+  while (last > from && (bytes[last - 1] == '\0' || bytes[last - 1] == ' ' || bytes[last - 1] == '\t')) {
+    nul = nul || bytes[last - 1] == '\0';
+    --last;
+  }
+  return nul ? last : end;
+}
+
+}  // namespace
+
+namespace {
+
+void append_utf8(std::string& out, std::uint32_t code) {
+  if (code < 0x80) {
+    out += static_cast<char>(code);
+  } else if (code < 0x800) {
+    out += static_cast<char>(0xC0 | (code >> 6));
+    out += static_cast<char>(0x80 | (code & 0x3F));
+  } else if (code < 0x10000) {
+    out += static_cast<char>(0xE0 | (code >> 12));
+    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (code & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (code >> 18));
+    out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (code & 0x3F));
+  }
+}
+
+}  // namespace
+
+std::optional<std::string> utf16_as_utf8(std::string_view bytes) {
+  constexpr std::uint32_t kReplacement = 0xFFFD;
+  if (bytes.size() < 2) return std::nullopt;
+  const auto b0 = static_cast<std::uint8_t>(bytes[0]), b1 = static_cast<std::uint8_t>(bytes[1]);
+  const bool little = b0 == 0xFF && b1 == 0xFE;
+  if (!little && !(b0 == 0xFE && b1 == 0xFF)) return std::nullopt;
+  const auto unit_at = [&](std::size_t at) -> std::uint32_t {
+    const auto lo = static_cast<std::uint8_t>(bytes[at + (little ? 0 : 1)]);
+    const auto hi = static_cast<std::uint8_t>(bytes[at + (little ? 1 : 0)]);
+    return static_cast<std::uint32_t>(hi << 8 | lo);
+  };
+  std::string out;
+  out.reserve(bytes.size());
+  for (std::size_t at = 2; at + 1 < bytes.size(); at += 2) {
+    const std::uint32_t unit = unit_at(at);
+    if (unit >= 0xD800 && unit < 0xDC00 && at + 3 < bytes.size() && unit_at(at + 2) >= 0xDC00 && unit_at(at + 2) < 0xE000) {
+      append_utf8(out, 0x10000 + ((unit - 0xD800) << 10) + (unit_at(at + 2) - 0xDC00));
+      at += 2;
+    } else {
+      append_utf8(out, unit >= 0xD800 && unit < 0xE000 ? kReplacement : unit);
+    }
+  }
+  if (bytes.size() % 2 == 1) append_utf8(out, kReplacement);  // a byte left over: cut short
+  return out;
+}
 
 std::string_view cleaned_text(std::string_view bytes, std::string& storage) {
   const bool has_nul = std::memchr(bytes.data(), '\0', bytes.size()) != nullptr;
   if (!has_nul && bytes.find(kByteOrderMark) == std::string_view::npos) return bytes;
   storage.clear();
   storage.reserve(bytes.size());
-  for (std::size_t i = 0; i < bytes.size();) {
-    if (bytes[i] == '\0') {
-      ++i;
-    } else if (bytes.compare(i, kByteOrderMark.size(), kByteOrderMark) == 0) {
-      i += kByteOrderMark.size();
-    } else {
-      storage += bytes[i++];
+  for (std::size_t from = 0; from < bytes.size();) {
+    std::size_t end = from;
+    while (end < bytes.size() && bytes[end] != '\n' && bytes[end] != '\r') ++end;
+    const std::size_t padding = has_nul ? padding_of(bytes, from, end) : end;
+    for (std::size_t i = from; i < padding;) {
+      if (bytes.compare(i, kByteOrderMark.size(), kByteOrderMark) == 0) {
+        i += kByteOrderMark.size();
+      } else {
+        storage += bytes[i++];
+      }
     }
+    if (end < bytes.size()) storage += bytes[end++];  // the line break, one byte at a time
+    from = end;
   }
   return storage;
 }
@@ -47,7 +120,7 @@ std::string_view cleaned_text(std::string_view bytes, std::string& storage) {
 bool has_control_bytes(std::string_view text) {
   static constexpr auto kControl = [] {
     std::array<bool, 256> control{};
-    for (int b = 0; b < 256; ++b) control[static_cast<std::size_t>(b)] = is_control(static_cast<unsigned char>(b));
+    for (int b = 0; b < 256; ++b) control[static_cast<std::size_t>(b)] = is_binary(static_cast<unsigned char>(b));
     return control;
   }();
   for (const char c : text)
@@ -104,6 +177,10 @@ bool Records::next() {
   }
   record_ = text_.substr(start, end - start);
   return true;
+}
+
+void Records::refuse_nul() const {
+  if (record_.find('\0') != std::string_view::npos) refuse_at(line_, "a NUL byte inside the line");
 }
 
 void Cells::split(std::string_view record, char separator) {
@@ -229,8 +306,63 @@ std::optional<double> parse_decimal(std::string_view text, bool comma_allowed) {
   if (marks == 1) dotted[mark_at] = '.';
   double value = 0.0;
   const auto parsed = std::from_chars(dotted.data(), dotted.data() + dotted.size(), value);
-  if (parsed.ec != std::errc() || parsed.ptr != dotted.data() + dotted.size()) return std::nullopt;
+  if (parsed.ptr != dotted.data() + dotted.size()) return std::nullopt;
+  // Digits beyond what a double holds are a number all the same, too large (or too small) to be a velocity.
+  if (parsed.ec == std::errc::result_out_of_range)
+    return dotted.find_first_not_of("0.") < dotted.find('.') ? std::numeric_limits<double>::infinity() : 0.0;
+  if (parsed.ec != std::errc()) return std::nullopt;
   return value;
+}
+
+double last_digit_step(std::string_view number) {
+  number = trim(number);
+  const auto mark = number.find_last_of(".,");
+  double step = 1.0;
+  if (mark == std::string_view::npos) return step;
+  for (std::size_t i = mark + 1; i < number.size() && is_digit(number[i]); ++i) step /= 10.0;
+  return step;
+}
+
+std::optional<double> summary_figure(std::string_view text) { return parse_decimal(trim(text), true); }
+
+namespace {
+
+// The digits of text without its separators of thousands, when they stand every three digits
+// from the first group of one to three; none when they do not.
+std::optional<std::string> without_thousands(std::string_view text, char separator) {
+  std::string digits;
+  std::size_t group = 0;
+  bool first = true;
+  for (const char c : text) {
+    if (c == separator) {
+      if ((first && (group == 0 || group > 3)) || (!first && group != 3)) return std::nullopt;
+      first = false;
+      group = 0;
+    } else if (is_digit(c)) {
+      digits += c;
+      ++group;
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (first || group != 3) return std::nullopt;
+  return digits;
+}
+
+}  // namespace
+
+std::optional<double> parse_speed(std::string_view text, bool decimal_point_language) {
+  const auto point = text.rfind('.');
+  const auto comma = text.rfind(',');
+  if (point != std::string_view::npos && comma != std::string_view::npos) {
+    const std::size_t mark = std::max(point, comma);
+    const auto whole = without_thousands(text.substr(0, mark), point > comma ? ',' : '.');
+    if (!whole) return std::nullopt;
+    return parse_decimal(*whole + "." + std::string(text.substr(mark + 1)), false);
+  }
+  if (comma != std::string_view::npos && decimal_point_language)
+    if (const auto whole = without_thousands(text, ',')) return parse_decimal(*whole, false);
+  return parse_decimal(text, true);
 }
 
 std::optional<int> parse_count(std::string_view text) {

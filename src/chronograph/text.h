@@ -16,17 +16,24 @@ namespace travo::chronograph::detail {
 struct Refused {
   std::string reason;
   std::vector<std::string> lines;
+  int line = 0;  // the line the reason begins with ("line N: "), 0 for none
 };
 
 [[noreturn]] void refuse(std::string reason);
 // "line N: " before the reason.
 [[noreturn]] void refuse_at(int line, const std::string& reason);
 
-// The text without NUL bytes (a radar pads its header lines with them) and without UTF-8
-// byte-order marks, wherever they stand. storage holds the copy when one was needed.
+// A text that begins with a UTF-16 byte-order mark (a spreadsheet's "Unicode text"), in UTF-8
+// without the mark; an unpaired surrogate becomes U+FFFD. None for any other text.
+std::optional<std::string> utf16_as_utf8(std::string_view bytes);
+
+// The text without the NUL bytes that pad a line after its last field (a radar pads its header
+// lines with a NUL and blanks) and without UTF-8 byte-order marks, wherever they stand. A NUL with
+// more of the line after it stays: that line does not read. storage holds the copy when one was
+// needed.
 std::string_view cleaned_text(std::string_view bytes, std::string& storage);
 
-// Whether the text holds control bytes other than tab, line feed and carriage return.
+// Whether the text holds control bytes other than tab, line feed, carriage return and NUL.
 bool has_control_bytes(std::string_view text);
 
 // The records of a text one after the other. A line ends at LF, CR LF or a lone CR. Given the
@@ -37,6 +44,8 @@ class Records {
   bool next();                                  // false once the text is read
   std::string_view text() const { return record_; }
   int line() const { return line_; }            // the line the record begins on, from 1
+  // Refused when the record holds a NUL byte inside it: a line of values that does not read.
+  void refuse_nul() const;
 
  private:
   std::size_t end_of_line(std::size_t from, bool& quoted) const;
@@ -76,6 +85,17 @@ bool icontains(std::string_view text, std::string_view part);
 
 // Digits with at most one decimal mark; the mark is '.' or, where allowed, ','.
 std::optional<double> parse_decimal(std::string_view text, bool comma_allowed);
+// The value of the last digit of a number as written: 1 for "2775", 0.01 for "2771.40".
+double last_digit_step(std::string_view number);
+// A figure of a device's own summary: a number, or none (empty, "nan", anything else).
+std::optional<double> summary_figure(std::string_view text);
+// A speed as a phone app writes it in its language: digits with a decimal mark, perhaps with
+// separators of thousands. A number with both a point and a comma has its decimal mark last
+// ("1,369.8", "1.369,8"); a comma alone before exactly three digits ("1,369") separates
+// thousands in a language that writes a decimal point, and is the decimal mark otherwise
+// ("488,3" is a decimal comma in any language: no thousands come in ones).
+std::optional<double> parse_speed(std::string_view text, bool decimal_point_language);
+
 // Digits only (leading zeros allowed), at most nine of them.
 std::optional<int> parse_count(std::string_view text);
 

@@ -52,7 +52,7 @@ int run_command(const CommandDef& command, const std::vector<std::string>& args,
     write_report(report, format, io.out);
     return 0;
   } catch (const CommandError& error) {
-    io.err << "travo " << command.name << ": " << error.what() << '\n';
+    say(io.err, command.name, error.what());
     return 2;
   }
 }

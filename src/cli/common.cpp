@@ -1,10 +1,17 @@
 #include "cli/common.h"
 
+#include <ostream>
+
 #include "codepage/cp437.h"
 #include "codepage/text.h"
+#include "codepage/utf8.h"
 #include "shell/settings_file.h"
 
 namespace travo::cli {
+
+void say(std::ostream& err, std::string_view command, std::string_view line) {
+  err << "travo " << command << ": " << codepage::well_formed_utf8(line) << '\n';
+}
 
 std::vector<OptionDef> common_options() {
   return {

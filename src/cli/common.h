@@ -31,6 +31,10 @@ Format format_of(const Options& options);
 Settings command_settings(const Options& options, const std::string& program_dir);
 std::string unit_system_name(const Settings& settings);
 
+// A line on standard error, "travo COMMAND: LINE": bytes of a file's text or name that are not
+// UTF-8 (a Latin-1 label) shown as U+FFFD, never raw.
+void say(std::ostream& err, std::string_view command, std::string_view line);
+
 // A refusal of what is not an entry of a table (a string of shots, its counts): the message
 // (trimmed), then what it concerns.
 [[noreturn]] void refuse(std::string_view screen_message, const std::string& detail);

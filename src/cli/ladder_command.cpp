@@ -6,12 +6,14 @@
 
 #include "calculations/stats/chronograph_strings.h"
 #include "calculations/stats/ladder.h"
+#include "calculations/stats/number_list.h"
 #include "charts/svg.h"
 #include "charts/terminal_plot.h"
 #include "chronograph/read_path.h"
 #include "cli/chart_output.h"
 #include "cli/commands.h"
 #include "cli/ladder_chart.h"
+#include "cli/stats_input.h"
 
 namespace travo::cli {
 namespace {
@@ -20,16 +22,28 @@ using calculations::LadderEntries;
 using calculations::LadderResult;
 using calculations::LadderRow;
 
+// What standard error says whatever the format: each file of a directory passed over, each series
+// whose device's own summary disagrees with its shots.
+std::vector<std::string> reading_notes(const std::string& file, const chronograph::Reading& reading) {
+  std::vector<std::string> notes = passed_over_lines(reading);
+  for (const chronograph::Series& series : reading.series)
+    if (series.summary && !series.summary->agrees())
+      notes.push_back(summary_warning((series.file.empty() ? file : series.file) + (series.label.empty() ? "" : " \"" + series.label + "\""), series));
+  return notes;
+}
+
 // Every series of the files in the order given: a file's in file order, a directory's files in
 // name order. A list without a unit is in the unit system's.
-std::vector<chronograph::Series> read_series(const std::vector<std::string>& files, UnitSystem units) {
+std::vector<chronograph::Series> read_series(const std::vector<std::string>& files, UnitSystem units,
+                                             std::vector<std::string>& notes) {
   if (files.empty()) throw CommandError("no chronograph file given (travo ladder FILE... --charges LIST|START:STEP)");
   std::vector<chronograph::Series> all;
   chronograph::ReadOptions options;
   options.preferred_unit = calculations::velocity_unit_of(units);
   for (const std::string& file : files) {
     chronograph::ReadResult read = chronograph::read_chronograph_path(file, options);
-    if (!read.ok()) throw CommandError(file + ": " + read.error().reason);
+    if (!read.ok()) throw CommandError(chronograph::located(file, read.error()));
+    for (std::string& note : reading_notes(file, read.reading())) notes.push_back(std::move(note));
     for (chronograph::Series& series : read.reading().series) all.push_back(std::move(series));
   }
   return all;
@@ -39,11 +53,13 @@ std::vector<chronograph::Series> read_series(const std::vector<std::string>& fil
 std::vector<chronograph::Series> chosen_series(std::vector<chronograph::Series> all, const Options& o) {
   const auto given = o.get("series");
   if (!given) return all;
-  const auto runs = calculations::ladder_series(*given);
+  const auto runs = calculations::number_runs(*given);
   if (!runs)
     throw CommandError("--series: '" + *given + "' is not a list of series numbers (6-15, or 3,5,8)");
+  if (const auto twice = calculations::repeated_number(*runs))
+    throw CommandError("--series: series " + std::to_string(*twice) + " is named twice: a string is one step");
   std::vector<chronograph::Series> chosen;
-  for (const calculations::SeriesRun& run : *runs) {
+  for (const calculations::NumberRun& run : *runs) {
     if (static_cast<std::size_t>(run.last) > all.size())
       throw CommandError("--series: there is no series " + std::to_string(run.last) + ": the files hold " +
                          std::to_string(all.size()));
@@ -76,20 +92,33 @@ LadderEntries ladder_entries(const Options& o, UnitSystem units, const std::vect
 
 // ---- The text format --------------------------------------------------------------------------
 
-std::string interval_text(const LadderRow& row) {
-  return row.ci95_low.empty() ? std::string() : row.ci95_low + " to " + row.ci95_high;
+std::string interval_text(const std::string& low, const std::string& high) {
+  return low.empty() ? std::string() : low + " to " + high;
 }
+
+std::string step_heading(const LadderResult& r) { return r.step_name == "charge" ? "Charge" : "Depth"; }
 
 std::vector<std::string> step_table(const LadderResult& r) {
   const std::string& v = r.velocity_unit;
   std::vector<std::vector<std::string>> lines = {
-      {r.step_name == "charge" ? "Charge" : "Depth", "Shots", "Mean", "SD", "ES", "95% CI of mean", "Gain",
-       "Gain/" + r.step_unit, "p", ""},
-      {r.step_unit, "", v, v, v, v, v, v, "", ""},
+      {step_heading(r), "Shots", "Mean", "SD", "ES", "Gain", "Gain/" + r.step_unit, "p", ""},
+      {r.step_unit, "", v, v, v, v, v, "", ""},
   };
   for (const LadderRow& row : r.rows)
-    lines.push_back({row.charge, row.entries, row.mean, row.sample_sd, row.es, interval_text(row), row.delta,
-                     row.per_unit, row.p_previous, row.flat ? "flat" : ""});
+    lines.push_back({row.charge, row.entries, row.mean, row.sample_sd, row.es, row.delta, row.per_unit, row.p_previous,
+                     row.flat ? "flat" : ""});
+  return aligned_columns(lines);
+}
+
+// Each step's 95% intervals, each named by its kind: the mean's from Student's t, the standard
+// deviation's from the chi-square distribution (none below 2 shots).
+std::vector<std::string> interval_table(const LadderResult& r) {
+  std::vector<std::vector<std::string>> lines = {
+      {step_heading(r), "Mean, 95% (Student's t)", "SD, 95% (chi-square)"},
+      {r.step_unit, r.velocity_unit, r.velocity_unit},
+  };
+  for (const LadderRow& row : r.rows)
+    lines.push_back({row.charge, interval_text(row.t_ci95_low, row.t_ci95_high), interval_text(row.sd_ci95_low, row.sd_ci95_high)});
   return aligned_columns(lines);
 }
 
@@ -101,8 +130,9 @@ std::vector<std::string> summary_lines(const LadderResult& r) {
   std::vector<std::string> lines;
   if (r.analysis.fit) {
     lines.push_back("Line over every shot (least squares):");
-    lines.push_back("  slope " + r.slope + " " + r.velocity_unit + " per " + r.step_unit + " (95% CI " + r.slope_ci95_low +
-                    " to " + r.slope_ci95_high + "), intercept " + r.intercept + " " + r.velocity_unit);
+    lines.push_back("  slope " + r.slope + " " + r.velocity_unit + " per " + r.step_unit + ", intercept " + r.intercept + " " +
+                    r.velocity_unit);
+    lines.push_back("  slope, 95% (regression): " + r.slope_ci95_low + " to " + r.slope_ci95_high);
   } else {
     lines.push_back("Line over every shot: none (it needs 3 shots at 2 " + r.step_name + "s or more)");
   }
@@ -125,6 +155,8 @@ std::vector<std::string> text_of(const LadderResult& r, const std::string& title
                  plural(shots, "shot", "shots"));
   for (std::string& line : step_table(r)) text.push_back(std::move(line));
   text.emplace_back();
+  for (std::string& line : interval_table(r)) text.push_back(std::move(line));
+  text.emplace_back();
   for (std::string& line : summary_lines(r)) text.push_back(std::move(line));
   return text;
 }
@@ -135,12 +167,13 @@ Table steps_table(const LadderResult& r) {
   const std::string& v = r.velocity_unit;
   Table table;
   table.name = "steps";
-  table.keys = {"charge", "entries", "mean", "sample_sd", "es", "ci95_low", "ci95_high", "delta", "per_unit", "p_previous", "flat"};
-  table.units = {r.step_unit, "", v, v, v, v, v, v, v + " per " + r.step_unit, "", ""};
+  table.keys = {"charge",      "entries",      "mean",  "sample_sd", "es",         "t_ci95_low", "t_ci95_high",
+                "sd_ci95_low", "sd_ci95_high", "delta", "per_unit",  "p_previous", "flat"};
+  table.units = {r.step_unit, "", v, v, v, v, v, v, v, v, v + " per " + r.step_unit, "", ""};
   table.booleans = {"flat"};
   for (const LadderRow& row : r.rows)
-    table.rows.push_back({row.charge, row.entries, row.mean, row.sample_sd, row.es, row.ci95_low, row.ci95_high, row.delta,
-                          row.per_unit, row.p_previous, row.flat ? "true" : "false"});
+    table.rows.push_back({row.charge, row.entries, row.mean, row.sample_sd, row.es, row.t_ci95_low, row.t_ci95_high,
+                          row.sd_ci95_low, row.sd_ci95_high, row.delta, row.per_unit, row.p_previous, row.flat ? "true" : "false"});
   return table;
 }
 
@@ -181,7 +214,7 @@ std::string read_note(const std::vector<chronograph::Series>& series, const std:
         suspects += (suspects.empty() ? "" : ", ") + std::string("step ") + std::to_string(k + 1) + " shot " +
                     std::to_string(shot.number);
   }
-  std::string note = "travo ladder: " + plural(series.size(), "step", "steps") + ", " + plural(shots, "shot", "shots") +
+  std::string note = plural(series.size(), "step", "steps") + ", " + plural(shots, "shot", "shots") +
                      " from " + (files.size() == 1 ? files.front() : plural(files.size(), "file", "files"));
   note += " (" + (one_format ? std::string(chronograph::format_name(series.front().format)) : std::string("several formats")) + ")";
   if (left_out > 0) note += ", " + std::to_string(left_out) + " left out";
@@ -198,7 +231,8 @@ Report ladder_report(const Options& o, CommandIo& io) {
   if (o.has("plot") && format != Format::Text) throw CommandError("--plot draws the chart in the text format only");
   const Settings settings = command_settings(o, io.program_dir);
   const UnitSystem units = settings.unit_system();
-  const std::vector<chronograph::Series> series = chosen_series(read_series(o.operands(), units), o);
+  std::vector<std::string> notes;
+  const std::vector<chronograph::Series> series = chosen_series(read_series(o.operands(), units, notes), o);
   const LadderEntries entries = ladder_entries(o, units, series);
   const auto outcome = calculations::ladder(entries);
   if (outcome.refused()) throw CommandError(outcome.refusal());
@@ -218,7 +252,8 @@ Report ladder_report(const Options& o, CommandIo& io) {
     for (std::string& line : charts::to_terminal(ladder_chart(entries, result, chart_title(o, result), glyphs), glyphs))
       report.text.push_back(std::move(line));
   }
-  if (format == Format::Text) io.err << read_note(series, o.operands()) << '\n';
+  if (format == Format::Text) say(io.err, "ladder", read_note(series, o.operands()));
+  for (const std::string& note : notes) say(io.err, "ladder", note);
   return report;
 }
 

@@ -225,7 +225,8 @@ std::string json_string(std::string_view text) {
 void write_report(const Report& report, Format format, std::ostream& out) {
   switch (format) {
     case Format::Text:
-      for (const std::string& line : report.text) out << line << '\n';
+      // A label from a file may hold bytes that are not UTF-8: shown as U+FFFD.
+      for (const std::string& line : report.text) out << codepage::well_formed_utf8(line) << '\n';
       break;
     case Format::Csv: write_csv(report, out); break;
     case Format::Json: write_json(report, out); break;

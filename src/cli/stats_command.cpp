@@ -37,21 +37,41 @@ std::string row_text(const calculations::ShownRow& pieces) {
   return line.text();
 }
 
-// The rows of the Functions result screen.
+// Each interval by its kind, under the screen's rows: the screen's two of the mean (normal), the
+// mean's from Student's t, the standard deviation's own.
+std::vector<std::string> interval_lines(const calculations::FunctionsResult& f, std::size_t n) {
+  const std::string degrees = std::to_string(n - 1) + (n == 2 ? " degree" : " degrees");
+  const auto range = [](const std::string& low, const std::string& high) { return trim(low) + " to " + trim(high); };
+  std::vector<std::string> lines = {"", "Intervals:"};
+  for (std::string& line : aligned_columns({{"  95% of the mean, normal (1.96, as above)", range(f.low95, f.high95)},
+                                            {"  99% of the mean, normal (2.58, as above)", range(f.low99, f.high99)},
+                                            {"  95% of the mean, Student's t (" + degrees + ")", range(f.t_low95, f.t_high95)},
+                                            {"  95% of the SD, chi-square (" + degrees + ")", range(f.sd_low95, f.sd_high95)}},
+                                           {true}))
+    lines.push_back(std::move(line));
+  return lines;
+}
+
+// The rows of the Functions result screen, then the intervals by kind.
 Report one_sample(const std::vector<float>& values) {
   const auto outcome = calculations::functions(values);
   if (outcome.refused()) refuse(outcome.refusal().message, "the string");
   const calculations::FunctionsResult& f = *outcome;
   Report report;
   for (const calculations::ShownLine& line : f.lines) report.text.push_back(row_text(line.pieces));
+  for (std::string& line : interval_lines(f, values.size())) report.text.push_back(std::move(line));
   Section results{"results",
                   {figure("entries", f.entries, "Entries"), figure("low", f.low, "Low"), figure("mean", f.mean, "Mean"),
                    figure("high", f.high, "High"), figure("population_variance", f.population_variance, "Variance (sigma2)"),
                    figure("population_sd", f.population_sd, "Std. Deviation (sigma)"),
                    figure("sample_variance", f.sample_variance, "Variance (s2)"),
-                   figure("sample_sd", f.sample_sd, "Std. Deviation (s)"), figure("ci95_low", f.low95, "95% low"),
-                   figure("ci95_high", f.high95, "95% high"), figure("ci99_low", f.low99, "99% low"),
-                   figure("ci99_high", f.high99, "99% high")}};
+                   figure("sample_sd", f.sample_sd, "Std. Deviation (s)"),
+                   figure("ci95_low", f.low95, "95% low (normal)"), figure("ci95_high", f.high95, "95% high (normal)"),
+                   figure("ci99_low", f.low99, "99% low (normal)"), figure("ci99_high", f.high99, "99% high (normal)"),
+                   figure("t_ci95_low", f.t_low95, "95% low (Student's t)"),
+                   figure("t_ci95_high", f.t_high95, "95% high (Student's t)"),
+                   figure("sd_ci95_low", f.sd_low95, "SD 95% low (chi-square)"),
+                   figure("sd_ci95_high", f.sd_high95, "SD 95% high (chi-square)")}};
   if (f.q) results.figures.push_back(figure("q", *f.q, "Q"));
   report.sections.push_back(results);
   return report;
@@ -110,16 +130,20 @@ Report two_samples(const std::vector<float>& one, const std::vector<float>& two)
 Report series_list(const StatsSource& source) {
   const std::string unit(chronograph::unit_name(source.reading.series.front().unit));
   Table table{.name = "series",
-              .keys = {"index", "label", "entries", "mean", "sample_sd", "es", "low", "high"},
-              .units = {"", "", "", unit, unit, unit, unit, unit},
+              .keys = {"index", "label", "entries", "mean", "sample_sd", "es", "low", "high", "device_summary"},
+              .units = {"", "", "", unit, unit, unit, unit, unit, ""},
               .rows = {},
+              .booleans = {},
               .words = {"label"}};
-  for (std::size_t i = 0; i < source.reading.series.size(); ++i) {
-    const calculations::SeriesSummary s = calculations::summarise(source.reading.series[i]);
-    table.rows.push_back({std::to_string(i + 1), s.label, std::to_string(s.entries), s.mean, s.sample_sd, s.es, s.low, s.high});
-  }
   std::vector<std::vector<std::string>> shown = {{"Series", "Label", "Shots", "Mean", "SD", "ES", "Low", "High"}};
-  for (const auto& row : table.rows) shown.push_back(row);
+  for (std::size_t i = 0; i < source.reading.series.size(); ++i) {
+    const chronograph::Series& series = source.reading.series[i];
+    const calculations::SeriesSummary s = calculations::summarise(series);
+    shown.push_back({std::to_string(i + 1), s.label, std::to_string(s.entries), s.mean, s.sample_sd, s.es, s.low, s.high});
+    const std::string verdict = !series.summary ? "" : series.summary->agrees() ? "agrees" : "disagrees";
+    table.rows.push_back(shown.back());
+    table.rows.back().push_back(verdict);
+  }
   Report report;
   report.text = aligned_columns(shown, {false, true});
   report.sections.push_back(list_source_section(source));
@@ -139,28 +163,37 @@ Report stats_report(const Options& o, CommandIo& io) {
 
   const StatsSource first = read_stats_source(operands[0], options, io);
   Report report;
-  std::vector<std::string> read_lines;
+  std::vector<std::string> read_lines, warnings;
+  const auto warn = [&warnings](const std::vector<std::string>& more) { warnings.insert(warnings.end(), more.begin(), more.end()); };
+  warn(passed_over_lines(first.reading));
   if (operands.size() == 1 && first.reading.series.size() > 1 && !names_a_series(o, kFirstString) &&
       !leaves_shots_out(o, kFirstString)) {
     report = series_list(first);
     read_lines.push_back(list_read_line(first));
+    warn(list_summary_warnings(first));
   } else if (operands.size() == 1) {
     const ChosenString string = choose_string(first, o, kFirstString);
     report = one_sample(string_values(first, string));
     report.sections.push_back(source_section("source", first, string));
     read_lines.push_back(string_read_line(first, string));
+    warn(summary_warnings(first, string));
   } else {
     const StatsSource second = read_stats_source(operands[1], options, io);
+    warn(passed_over_lines(second.reading));
     const ChosenString one = choose_string(first, o, kFirstString);
     const ChosenString two = choose_string(second, o, kSecondString);
     report = two_samples(string_values(first, one), string_values(second, two));
     report.sections.push_back(source_section("source_1", first, one));
     report.sections.push_back(source_section("source_2", second, two));
     read_lines = {string_read_line(first, one), string_read_line(second, two)};
+    warn(summary_warnings(first, one));
+    warn(summary_warnings(second, two));
   }
-  // Said only once the whole report stands: a refusal is the one line on standard error.
+  // Said only once the whole report stands: a refusal is the one line on standard error. What
+  // was read is said beside the text; a warning whatever the format.
   if (text)
-    for (const std::string& line : read_lines) io.err << "travo stats: " << line << '\n';
+    for (const std::string& line : read_lines) say(io.err, "stats", line);
+  for (const std::string& line : warnings) say(io.err, "stats", line);
   report.command = "stats";
   report.unit_system = "";
   return report;
@@ -171,17 +204,17 @@ Report stats_report(const Options& o, CommandIo& io) {
 CommandDef stats_command() {
   return {
       .name = "stats",
-      .synopsis = "[FILE [FILE2]] [--series N] [--exclude N,...] [--device NAME] [--column N|NAME] [options]",
+      .synopsis = "[FILE [FILE2]] [--series N] [--exclude LIST] [--device NAME] [--column N|NAME] [options]",
       .summary = "the statistics of a chronograph string (Functions), or the t test of two (Compare Raw Data)",
       .options = {{"series", "N", "the series of FILE, by its number in the list of its series", ""},
-                  {"exclude", "N,...", "leaves out the shots of FILE's string with these numbers", ""},
+                  {"exclude", "LIST", "leaves out the shots of FILE's string with these numbers: 3, 3-5 or 2,7,9", ""},
                   {"series2", "N", "the series of FILE2", ""},
-                  {"exclude2", "N,...", "leaves out the shots of FILE2's string with these numbers", ""},
+                  {"exclude2", "LIST", "leaves out the shots of FILE2's string with these numbers", ""},
                   {"device", "NAME",
                    "reads the files as radar, barrel-sensor, doppler-csv, doppler-fit, target, optical or plain "
                    "(else the content tells)",
                    ""},
-                  {"column", "N|NAME", "the velocity column of a plain CSV file, by number or header name", ""},
+                  {"column", "N|NAME", "the velocity column of a plain CSV file, by number or header name (not of a device's file)", ""},
                   {"sighters", "", "counts the electronic target's sighters in their string", ""}},
       .takes_operands = true,
       .build = stats_report,

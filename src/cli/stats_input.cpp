@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "calculations/stats/chronograph_strings.h"
+#include "calculations/stats/number_list.h"
 #include "chronograph/read_path.h"
 
 namespace travo::cli {
@@ -54,7 +55,7 @@ std::vector<int> suspect_shots(const chrono::Series& series) {
 constexpr std::size_t kBadLinesNamed = 10;
 
 [[noreturn]] void refuse_reading(const std::string& name, const chrono::ReadError& error) {
-  if (error.lines.empty() || error.lines.size() > kBadLinesNamed) throw CommandError(name + ": " + error.reason);
+  if (error.lines.empty() || error.lines.size() > kBadLinesNamed) throw CommandError(chrono::located(name, error));
   // A plain list: every line that is not a number, each named as a compiler names its lines.
   std::string lines;
   for (const std::string& line : error.lines) lines += (lines.empty() ? "" : "\ntravo stats: ") + name + ":" + line;
@@ -98,18 +99,13 @@ std::string formats_of(const chrono::Reading& reading) {
   return text;
 }
 
-std::vector<int> shot_numbers_to_leave_out(const std::string& option, const std::string& given) {
-  std::vector<int> numbers;
-  std::size_t start = 0;
-  for (;;) {
-    const std::size_t comma = given.find(',', start);
-    const std::string piece = given.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
-    const auto number = positive_number(piece);
-    if (!number) throw CommandError("--" + option + ": '" + piece + "' is not a shot number");
-    numbers.push_back(*number);
-    if (comma == std::string::npos) return numbers;
-    start = comma + 1;
-  }
+// The shots --exclude names: a list such as "3", "3-5" or "2,7,9", each shot once.
+std::vector<calculations::NumberRun> shot_runs_to_leave_out(const std::string& option, const std::string& given) {
+  const auto runs = calculations::number_runs(given);
+  if (!runs) throw CommandError("--" + option + ": '" + given + "' is not a list of shot numbers (3, 3-5, or 2,7,9)");
+  if (const auto twice = calculations::repeated_number(*runs))
+    throw CommandError("--" + option + ": shot " + std::to_string(*twice) + " is named twice");
+  return *runs;
 }
 
 bool names_shot(const chrono::Series& series, int number) {
@@ -123,15 +119,18 @@ std::string series_name(const StatsSource& source, std::size_t index) {
   return source.name + " series " + std::to_string(index);
 }
 
-void leave_out(ChosenString& string, const std::vector<int>& numbers, const std::string& option, const StatsSource& source) {
+void leave_out(ChosenString& string, const std::vector<calculations::NumberRun>& runs, const std::string& option,
+               const StatsSource& source) {
   chrono::Series& series = string.series;
-  for (const int number : numbers) {
-    if (!names_shot(series, number))
-      throw CommandError("--" + option + " " + std::to_string(number) + ": " + series_name(source, string.index) +
-                         " has no shot " + std::to_string(number));
-  }
-  const auto excluded = [&numbers](const chrono::Shot& shot) {
-    return std::find(numbers.begin(), numbers.end(), shot.number) != numbers.end();
+  // Each number of a run is a shot of the series: a run past them stops at the first it lacks.
+  for (const calculations::NumberRun& run : runs)
+    for (int number = run.first; number <= run.last; ++number)
+      if (!names_shot(series, number))
+        throw CommandError("--" + option + " " + std::to_string(number) + ": " + series_name(source, string.index) +
+                           " has no shot " + std::to_string(number));
+  const auto excluded = [&runs](const chrono::Shot& shot) {
+    return std::any_of(runs.begin(), runs.end(),
+                       [&shot](const calculations::NumberRun& run) { return shot.number >= run.first && shot.number <= run.last; });
   };
   for (const chrono::Shot& shot : series.shots)
     if (excluded(shot)) series.left_out.push_back({shot.number, "excluded"});
@@ -156,6 +155,51 @@ std::string json_left_out(const std::vector<chrono::LeftOut>& left_out) {
 
 std::string unit_text(chrono::VelocityUnit unit) { return std::string(chrono::unit_name(unit)); }
 
+// The files of a directory passed over: each one's path, line (null for none) and reason.
+std::string json_skipped(const std::vector<chrono::Skipped>& skipped) {
+  std::string json = "[";
+  for (std::size_t i = 0; i < skipped.size(); ++i) {
+    const chrono::Skipped& file = skipped[i];
+    json += (i ? ", " : "") + std::string("{\"file\": ") + json_string(file.file) +
+            ", \"line\": " + (file.line > 0 ? std::to_string(file.line) : "null") +
+            ", \"why\": " + json_string(chrono::reason_alone(file.why, file.line)) + "}";
+  }
+  return json + "]";
+}
+
+// Whether the device's own summary agrees, as the line of what was read ends; nothing without one.
+std::string summary_verdict(const chrono::Series& series) {
+  if (!series.summary) return "";
+  return series.summary->agrees() ? "; the device's summary agrees" : "; the device's summary disagrees";
+}
+
+std::string json_optional(const std::optional<double>& value, int decimals) {
+  return value ? calculations::summary_figure_text(*value, decimals) : "null";
+}
+
+std::string_view kind_name(chrono::SpreadKind kind) {
+  switch (kind) {
+    case chrono::SpreadKind::Sample: return "sample";
+    case chrono::SpreadKind::Population: return "population";
+    case chrono::SpreadKind::Unstated: break;
+  }
+  return "unstated";
+}
+
+// The device's summary and the same figures of the shots read, in the unit of the series.
+std::string json_summary(const chrono::Series& series) {
+  if (!series.summary) return "null";
+  constexpr int kDecimals = 3;
+  const chrono::SummaryCheck& c = *series.summary;
+  const chrono::DeviceSummary& d = c.device;
+  const std::string count = d.count ? std::to_string(*d.count) : "null";
+  return "{\"count\": " + count + ", \"mean\": " + json_optional(d.mean, kDecimals + 1) +
+         ", \"sd\": " + json_optional(d.sd, kDecimals + 1) + ", \"sd_kind\": " + json_string(kind_name(d.sd_kind)) +
+         ", \"read_count\": " + std::to_string(c.shots) + ", \"read_mean\": " +
+         (c.shots > 0 ? calculations::summary_figure_text(c.mean, kDecimals) : "null") +
+         ", \"read_sd\": " + json_optional(c.sd, kDecimals) + ", \"agrees\": " + (c.agrees() ? "true" : "false") + "}";
+}
+
 }  // namespace
 
 chrono::ReadOptions stats_read_options(const Options& options, chrono::VelocityUnit unit) {
@@ -172,6 +216,13 @@ StatsSource read_stats_source(const std::string& operand, const chrono::ReadOpti
   chrono::ReadResult result = read_operand(operand, options, io);
   if (!result.ok()) refuse_reading(source.name, result.error());
   source.reading = std::move(result.reading());
+  // A device writes its velocities in a column of its own: --column would be silently ignored.
+  if (options.column.number || options.column.name)
+    for (const chrono::Series& series : source.reading.series)
+      if (series.format != chrono::Format::Plain)
+        throw CommandError("--column: " + (series.file.empty() ? source.name : series.file) + " is a " +
+                           std::string(chrono::format_name(series.format)) +
+                           " file, whose velocity column is its own (--column is for plain lists and CSV)");
   for (chrono::Series& series : source.reading.series) {
     source.file_units.push_back(series.unit);
     series = calculations::series_in(std::move(series), options.preferred_unit);
@@ -199,7 +250,7 @@ ChosenString choose_string(const StatsSource& source, const Options& options, co
   }
   ChosenString string{.index = index, .series = all[index - 1], .file_unit = source.file_units[index - 1]};
   if (const auto given = options.get(choice.exclude_option))
-    leave_out(string, shot_numbers_to_leave_out(choice.exclude_option, *given), choice.exclude_option, source);
+    leave_out(string, shot_runs_to_leave_out(choice.exclude_option, *given), choice.exclude_option, source);
   return string;
 }
 
@@ -218,7 +269,35 @@ std::string string_read_line(const StatsSource& source, const ChosenString& stri
     line += "; left out: " + left;
   }
   const std::vector<int> suspect = suspect_shots(series);
-  return line + "; suspect: " + (suspect.empty() ? std::string("none") : listed(suspect));
+  return line + "; suspect: " + (suspect.empty() ? std::string("none") : listed(suspect)) +
+         summary_verdict(source.reading.series[string.index - 1]);
+}
+
+std::string summary_warning(const std::string& holder, const chrono::Series& series) {
+  return holder + ": warning: the device's own summary disagrees with the shots read: " +
+         calculations::summary_comparison(*series.summary, true) + ", in " + unit_text(series.unit);
+}
+
+std::vector<std::string> passed_over_lines(const chrono::Reading& reading) {
+  std::vector<std::string> lines;
+  for (const chrono::Skipped& file : reading.skipped)
+    lines.push_back(chrono::place_of(file.file, file.line) + ": passed over: " + std::string(chrono::reason_alone(file.why, file.line)));
+  return lines;
+}
+
+std::vector<std::string> summary_warnings(const StatsSource& source, const ChosenString& string) {
+  const chrono::Series& read = source.reading.series[string.index - 1];
+  if (!read.summary || read.summary->agrees()) return {};
+  return {summary_warning(series_name(source, string.index), read)};
+}
+
+std::vector<std::string> list_summary_warnings(const StatsSource& source) {
+  std::vector<std::string> warnings;
+  for (std::size_t i = 0; i < source.reading.series.size(); ++i) {
+    const chrono::Series& series = source.reading.series[i];
+    if (series.summary && !series.summary->agrees()) warnings.push_back(summary_warning(series_name(source, i + 1), series));
+  }
+  return warnings;
 }
 
 std::string list_read_line(const StatsSource& source) {
@@ -231,7 +310,19 @@ std::string list_read_line(const StatsSource& source) {
                      count_of(source.reading.series.size(), "series") + ", " + count_of(shots, "shot") + " in " +
                      unit_text(source.reading.series.front().unit) + "; suspect: " +
                      (suspect == 0 ? std::string("none") : count_of(suspect, "shot"));
-  if (!source.reading.skipped.empty()) line += "; " + count_of(source.reading.skipped.size(), "other file") + " passed over";
+  if (!source.reading.skipped.empty()) line += "; " + count_of(source.reading.skipped.size(), "file") + " passed over";
+  std::size_t summaries = 0;
+  std::vector<int> disagreeing;
+  for (std::size_t i = 0; i < source.reading.series.size(); ++i) {
+    const auto& summary = source.reading.series[i].summary;
+    if (!summary) continue;
+    ++summaries;
+    if (!summary->agrees()) disagreeing.push_back(static_cast<int>(i + 1));
+  }
+  if (summaries > 0 && disagreeing.empty()) line += summaries == 1 ? "; the device's summary agrees" : "; the device's summaries agree";
+  if (!disagreeing.empty())
+    line += (disagreeing.size() == 1 ? "; the device's summary of series " : "; the device's summaries of series ") +
+            listed(disagreeing) + (disagreeing.size() == 1 ? " disagrees" : " disagree");
   return line;
 }
 
@@ -242,14 +333,17 @@ Section source_section(const std::string& name, const StatsSource& source, const
            text_figure("format", std::string(chrono::format_name(series.format))), number_figure("series", string.index),
            text_figure("label", series.label), text_figure("unit", unit_text(series.unit)),
            text_figure("file_unit", unit_text(string.file_unit)), json_figure("suspect", json_numbers(suspect_shots(series))),
-           json_figure("left_out", json_left_out(series.left_out))},
+           json_figure("left_out", json_left_out(series.left_out)),
+           json_figure("device_summary", json_summary(source.reading.series[string.index - 1])),
+           json_figure("skipped", json_skipped(source.reading.skipped))},
           true};
 }
 
 Section list_source_section(const StatsSource& source) {
   return {"source",
           {text_figure("file", source.operand), text_figure("format", formats_of(source.reading)),
-           text_figure("unit", unit_text(source.reading.series.front().unit))},
+           text_figure("unit", unit_text(source.reading.series.front().unit)),
+           json_figure("skipped", json_skipped(source.reading.skipped))},
           true};
 }
 

@@ -53,7 +53,19 @@ ChosenString choose_string(const StatsSource& source, const Options& options, co
 std::string string_read_line(const StatsSource& source, const ChosenString& string);
 std::string list_read_line(const StatsSource& source);
 
-// The same for JSON: the file, format, series, label, units, suspect shots and shots left out.
+// Each file of a directory that was passed over, with its reason: "FILE:LINE: passed over: why".
+std::vector<std::string> passed_over_lines(const chronograph::Reading& reading);
+
+// The warning of a series whose device's own summary disagrees with its shots, named as holder.
+std::string summary_warning(const std::string& holder, const chronograph::Series& series);
+
+// A warning for each series whose device's own summary disagrees with the shots read (the chosen
+// string, or every series of a list): "FILE: warning: ...".
+std::vector<std::string> summary_warnings(const StatsSource& source, const ChosenString& string);
+std::vector<std::string> list_summary_warnings(const StatsSource& source);
+
+// The same for JSON: the file, format, series, label, units, suspect shots, shots left out and the
+// device's own summary beside the shots read.
 Section source_section(const std::string& name, const StatsSource& source, const ChosenString& string);
 Section list_source_section(const StatsSource& source);
 

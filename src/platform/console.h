@@ -64,6 +64,13 @@ class Console {
   // Ticks of 1/18.2 s since the program started (real or virtual), and waiting until a time.
   virtual double now_ticks() = 0;
   virtual void sleep_until(double ticks) = 0;
+  // Waits until the time as sleep_until does, but no longer than until a key is typed; whether a
+  // key is waiting then (it stays waiting for the next read). A console whose keys come only when
+  // the keyboard is read, as the headless one's do, never has one waiting and sleeps the whole time.
+  virtual bool key_comes_before(double ticks) {
+    sleep_until(ticks);
+    return false;
+  }
 
   // The speaker: a square wave of the frequency until switched off.
   virtual void speaker_on(int hertz) = 0;
@@ -83,7 +90,8 @@ class Console {
 // standard error and exits with status 1 when the terminal console has no terminal; exits with
 // status 2, before anything runs, on a fault in the console's own inputs (TRAVO_CONSOLE or
 // TRAVO_DISPLAY outside their values, a key script that cannot be read or parsed, a TRAVO_DUMP,
-// TRAVO_FRAMES or TRAVO_TONES file that cannot be written).
+// TRAVO_FRAMES or TRAVO_TONES file that cannot be written; a file that is not a regular one is
+// refused without waiting on it).
 // program_name is the name messages begin with ("travo: ..."). A run that returns to its caller
 // (run_end.h) throws RunEnded with those statuses instead of exiting, and its headless console
 // returns at the end of the script in the same way.

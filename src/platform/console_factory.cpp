@@ -1,8 +1,9 @@
-#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -10,6 +11,7 @@
 #include "platform/console.h"
 #include "platform/headless_console.h"
 #include "platform/key_script.h"
+#include "platform/regular_file.h"
 #include "platform/terminal_console.h"
 
 namespace travo::platform {
@@ -32,26 +34,33 @@ struct Caller {
   end_run(caller.ending, 2);
 }
 
-std::string system_reason() { return std::strerror(errno); }
-
-// The whole file, or an error for a file that cannot be opened or read (a directory among them).
+// The whole file, or an error for a file that is not a regular one, cannot be read, or is larger
+// than a key script may be (/dev/zero, say, would never end).
 std::string read_key_script_file(const Caller& program, const std::string& file) {
-  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
-  if (fd < 0) input_error(program, "cannot read the key script " + file + ": " + system_reason());
+  const std::string named = "the key script " + file + " (TRAVO_KEYS_FILE)";
+  const OpenedFile opened = open_regular_file(file, FileUse::Read);
+  if (opened.fd < 0) input_error(program, "cannot read " + named + ": " + opened.reason);
+  auto refuse = [&](const std::string& reason) {
+    ::close(opened.fd);
+    input_error(program, "cannot read " + named + ": " + reason);
+  };
+  struct stat st {};
+  if (::fstat(opened.fd, &st) != 0) refuse(std::strerror(errno));
+  const std::string too_large = "larger than " + std::to_string(kKeyScriptFileLimit >> 20) + " MiB";
+  if (static_cast<std::uintmax_t>(st.st_size) > kKeyScriptFileLimit) refuse(too_large);
   std::string text;
+  text.reserve(static_cast<std::size_t>(st.st_size));
   char chunk[4096];
-  for (;;) {
-    const ssize_t got = ::read(fd, chunk, sizeof chunk);
+  // A file that grows while it is read still stops one chunk past the limit.
+  while (text.size() <= kKeyScriptFileLimit) {
+    const ssize_t got = ::read(opened.fd, chunk, sizeof chunk);
     if (got < 0 && errno == EINTR) continue;
-    if (got < 0) {
-      const std::string reason = system_reason();
-      ::close(fd);
-      input_error(program, "cannot read the key script " + file + ": " + reason);
-    }
+    if (got < 0) refuse(std::strerror(errno));
     if (got == 0) break;
     text.append(chunk, static_cast<std::size_t>(got));
   }
-  ::close(fd);
+  if (text.size() > kKeyScriptFileLimit) refuse(too_large);
+  ::close(opened.fd);
   return text;
 }
 
@@ -79,23 +88,24 @@ int display_kind_setting(const Caller& program) {
 }
 
 // Opens the file as the console will (appending or replacing) to learn now that it can be written.
-void check_writable(const Caller& program, const char* variable, const char* mode, const char* what) {
+void check_writable(const Caller& program, const char* variable, FileUse use, const char* what) {
   const std::string path = environment(variable);
   if (path.empty()) return;
-  std::FILE* file = std::fopen(path.c_str(), mode);
-  if (!file) input_error(program, std::string("cannot write ") + what + " " + path + " (" + variable + "): " + system_reason());
-  std::fclose(file);
+  const OpenedFile opened = open_regular_file(path, use);
+  if (opened.fd < 0) input_error(program, std::string("cannot write ") + what + " " + path + " (" + variable + "): " + opened.reason);
+  ::close(opened.fd);
 }
 
 std::unique_ptr<Console> make_headless(const Caller& program, int display_kind) {
   auto parsed = parse_key_script(key_script_text(program));
   if (auto* error = std::get_if<KeyScriptError>(&parsed)) input_error(program, describe(*error));
   // The dump is written at the end; a path that cannot take it must fail before the run, not after.
-  check_writable(program, "TRAVO_DUMP", "w", "the dump file");
+  check_writable(program, "TRAVO_DUMP", FileUse::Replace, "the dump file");
   std::FILE* frames = nullptr;
   if (const std::string path = environment("TRAVO_FRAMES"); !path.empty()) {
-    frames = std::fopen(path.c_str(), "a");
-    if (!frames) input_error(program, "cannot write the frames file " + path);
+    std::string reason;
+    frames = open_regular_stream(path, FileUse::Append, reason);
+    if (!frames) input_error(program, "cannot write the frames file " + path + " (TRAVO_FRAMES): " + reason);
   }
   auto console = std::make_unique<HeadlessConsole>(std::get<std::vector<ScriptStep>>(std::move(parsed)),
                                                    display_kind ? display_kind : 3, ToneLog::from_environment(),
@@ -116,7 +126,7 @@ std::unique_ptr<Console> make_console_from_environment(std::string_view program_
   if (!choice.empty() && choice != "headless" && choice != "terminal")
     input_error(program, "TRAVO_CONSOLE must be terminal or headless, not " + choice);
   const int display_kind = display_kind_setting(program);
-  check_writable(program, "TRAVO_TONES", "a", "the tone log");
+  check_writable(program, "TRAVO_TONES", FileUse::Append, "the tone log");
   if (choice == "headless") return make_headless(program, display_kind);
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
     std::fprintf(stderr, "%s: no terminal on standard input and output (set TRAVO_CONSOLE=headless to run without one)\n", program.program.c_str());

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "codepage/cp437.h"
+#include "platform/regular_file.h"
 #include "platform/run_end.h"
 
 namespace travo::platform {
@@ -82,7 +83,8 @@ void HeadlessConsole::finish(const ScreenBuffer& screen) {
   if (finished_) return;
   finished_ = true;
   const std::string dump = dump_screen(screen);
-  std::FILE* out = dump_path_.empty() ? stdout : std::fopen(dump_path_.c_str(), "w");
+  std::string reason;
+  std::FILE* out = dump_path_.empty() ? stdout : open_regular_stream(dump_path_, FileUse::Replace, reason);
   bool written = out != nullptr && std::fwrite(dump.data(), 1, dump.size(), out) == dump.size();
   if (out == stdout) {
     written = std::fflush(out) == 0 && written;
@@ -91,8 +93,9 @@ void HeadlessConsole::finish(const ScreenBuffer& screen) {
   }
   // The exit status stays the program's own; the line says the dump is missing or cut short.
   if (!written) {
+    if (out != nullptr) reason = std::strerror(errno);
     std::fprintf(stderr, "%s: cannot write the dump file %s: %s\n", program_name_.c_str(),
-                 dump_path_.empty() ? "(standard output)" : dump_path_.c_str(), std::strerror(errno));
+                 dump_path_.empty() ? "(standard output)" : dump_path_.c_str(), reason.c_str());
   }
 }
 

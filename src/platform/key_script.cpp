@@ -20,7 +20,7 @@ std::string lower(std::string_view text) {
   return out;
 }
 
-ScriptStep key(KeyCode stroke) { return {ScriptStep::Kind::Key, stroke}; }
+ScriptStep key(KeyCode stroke) { return {ScriptStep::Kind::Key, static_cast<std::int16_t>(stroke)}; }
 ScriptStep chr(int code) { return key(character_key(static_cast<std::uint8_t>(code))); }
 ScriptStep ext(std::uint8_t scan_code) { return key(extended_key(scan_code)); }
 
@@ -53,7 +53,7 @@ std::optional<ScriptStep> named_step(std::string_view name) {
   if (auto it = named_keys().find(key_name); it != named_keys().end()) return it->second;
   if (key_name.size() == 5 && key_name.starts_with("alt+")) {
     if (auto code = alt_scan_code(key_name[4]); code != 0 && std::isalnum(static_cast<unsigned char>(key_name[4])))
-      return ScriptStep{ScriptStep::Kind::AltKey, extended_key(code)};
+      return ScriptStep{ScriptStep::Kind::AltKey, static_cast<std::int16_t>(extended_key(code))};
     return std::nullopt;
   }
   if (key_name.starts_with("chr ")) {
@@ -160,11 +160,17 @@ std::string describe(const KeyScriptError& error) {
 
 std::variant<std::vector<ScriptStep>, KeyScriptError> parse_key_script(std::string_view script) {
   std::vector<ScriptStep> steps;
+  steps.reserve(script.size());  // each step takes at least one character: no copy while it grows
   std::size_t pos = 0;
   while (pos < script.size()) {
     const std::size_t brace = script.find('{', pos);
-    std::string plain(script.substr(pos, brace == std::string_view::npos ? std::string_view::npos : brace - pos));
-    std::erase_if(plain, [](char c) { return c == '\n' || c == '\r'; });
+    std::string_view plain = script.substr(pos, brace == std::string_view::npos ? std::string_view::npos : brace - pos);
+    std::string unwrapped;  // only a piece with line breaks in it is copied to drop them
+    if (plain.find_first_of("\r\n") != std::string_view::npos) {
+      unwrapped.assign(plain);
+      std::erase_if(unwrapped, [](char c) { return c == '\n' || c == '\r'; });
+      plain = unwrapped;
+    }
     if (auto error = add_plain_text(plain, steps)) return *error;
     if (brace == std::string_view::npos) break;
     const std::size_t close = script.find('}', brace + 1);

@@ -1,6 +1,8 @@
 #pragma once
 // The key-script notation of the headless console: plain characters type themselves, {Name}
 // stands for one special key.
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -10,12 +12,16 @@
 
 namespace travo::platform {
 
+// One step in four bytes: a script costs a few times its own length.
 struct ScriptStep {
-  enum class Kind { Key, AltKey, AltDown, AltUp, Wait };
+  enum class Kind : std::uint8_t { Key, AltKey, AltDown, AltUp, Wait };
   Kind kind = Kind::Key;
-  KeyCode stroke{};  // for Key and AltKey
+  std::int16_t stroke{};  // the KeyCode, for Key and AltKey
   friend bool operator==(const ScriptStep&, const ScriptStep&) = default;
 };
+
+// The most a key script file may hold: millions of keys, far beyond any script's need.
+inline constexpr std::size_t kKeyScriptFileLimit = std::size_t{16} << 20;
 
 // What is wrong with a script: the first fault found.
 struct KeyScriptError {

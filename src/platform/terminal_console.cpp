@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cmath>
 #include <clocale>
 #include <csignal>
 #include <cstdio>
@@ -112,6 +113,7 @@ class TerminalConsole final : public Console {
   void set_numlock(bool /*on*/) override {}
   double now_ticks() override;
   void sleep_until(double ticks) override;
+  bool key_comes_before(double ticks) override;
   void speaker_on(int hertz) override;
   void speaker_off() override;
   int display_kind() override { return display_kind_; }
@@ -493,6 +495,22 @@ void TerminalConsole::sleep_until(double ticks) {
   const auto target = start_ + std::chrono::duration_cast<Clock::duration>(
                                    std::chrono::duration<double>(ticks / kTicksPerSecond));
   std::this_thread::sleep_until(target);
+}
+
+bool TerminalConsole::key_comes_before(double ticks) {
+  for (;;) {
+    if (keys_waiting() > 0) return true;
+    const double left_ms = (ticks - now_ticks()) * 1000.0 / kTicksPerSecond;
+    if (left_ms <= 0) return false;
+    if (finished_) {
+      sleep_until(ticks);
+      return false;
+    }
+    int wait_ms = static_cast<int>(std::ceil(left_ms));
+    // Part of a sequence came: look again once it can be told from a lone Esc.
+    if (decoder_.pending()) wait_ms = std::min(wait_ms, std::max(KeyDecoder::kEscTimeoutMs - ms_since_last_byte(), 1));
+    wait_for_input(wait_ms);
+  }
 }
 
 void TerminalConsole::speaker_on(int hertz) {

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "platform/console.h"
+#include "platform/regular_file.h"
 
 namespace travo::platform {
 
@@ -12,7 +13,8 @@ ToneLog ToneLog::from_environment() {
 }
 
 ToneLog::ToneLog(const std::string& path) {
-  if (!path.empty()) file_ = std::fopen(path.c_str(), "a");
+  std::string refused;  // said when the consoles check their inputs, before anything runs
+  if (!path.empty()) file_ = open_regular_stream(path, FileUse::Append, refused);
 }
 
 ToneLog::~ToneLog() {

@@ -1,10 +1,13 @@
 #include "shell/opening.h"
 
+#include <cmath>
+
 #include "shell/app.h"
 #include "codepage/cp437_literal.h"
 #include "toolkit/settings.h"
 #include "toolkit/keyboard.h"
 #include "music/music.h"
+#include "toolkit/context.h"
 #include "toolkit/screen.h"
 
 namespace travo {
@@ -27,6 +30,24 @@ void growing_boxes(int& c1, int& c2, int& hertz) {
   } while (r1 != 1);
 }
 
+// One text of the closing tune, as the music player would play it, but a key typed meanwhile ends
+// it at once (with the speaker off). Whether it was played to its end.
+bool played_to_the_end(std::string_view text) {
+  platform::Console& speaker = console();
+  double at = speaker.now_ticks();  // waits add up from the start, as the player's do
+  for (const MusicEvent& event : music_events(text, travo_music_state(), MusicVariant::Travo)) {
+    if (event.kind == MusicEvent::Kind::ToneOn) speaker.speaker_on(event.value);
+    if (event.kind == MusicEvent::Kind::ToneOff) speaker.speaker_off();
+    if (event.kind != MusicEvent::Kind::Wait) continue;
+    at += static_cast<double>(event.value) / kMusicUnitsPerTick;
+    if (speaker.key_comes_before(at)) {
+      speaker.speaker_off();
+      return false;
+    }
+  }
+  return true;
+}
+
 void widening_boxes(int c1, int c2, int hertz) {
   do {
     draw_box(1, c1, 25, c2, kDoubleBox, 0x57);
@@ -44,9 +65,10 @@ const std::array<OpeningNotice, 3>& opening_notices() {
       {"Shooting has a future only while shooters stand together: join and support your own "
        "shooters' association.",
        50, 220, 10},
-      {"This program may be copied and passed on freely for non-commercial use. No more than a "
-       "nominal fee for the cost of distribution may be charged for it. It comes as it is: no "
-       "responsibility is taken for damages of any kind arising from its use or from its results.",
+      {"TRAVO is free software under the MIT licence, copyright the TRAVO authors: anyone may use, "
+       "copy, change, merge, publish, distribute, sublicense and sell copies of it, provided this "
+       "notice goes with every copy. It comes as it is, without warranty of any kind; the authors "
+       "are not liable for any claim or damages arising from it or from its use.",
        25, 55, 18},
   }};
   return notices;
@@ -100,11 +122,13 @@ void closing_sequence() {
   show_cursor(false);
   draw_box(11, 35, 13, 43, kDoubleBox, 0x34);
   print_at("Bye-Bye", 12, 36, 0x9C);
+  present_screen();
+  // A key ends the tune and the pause after it: whoever quits need not sit through them.
   for (const std::string_view text : closing_tune()) {
     if (text == "leave") break;
-    play_music(travo_music_state(), text, MusicVariant::Travo);
+    if (!played_to_the_end(text)) return;
   }
-  pause_ticks(30);
+  console().key_comes_before(std::floor(tick_count()) + 30);
 }
 
 }  // namespace travo

@@ -14,7 +14,7 @@ struct OpeningNotice {
   int pause;  // ticks
 };
 
-// Authorship, the shooters' association, the distribution terms, in the order they are shown.
+// Authorship, the shooters' association, the terms of the MIT licence, in the order they are shown.
 const std::array<OpeningNotice, 3>& opening_notices();
 
 // The tune of the closing box, text by text up to the end marker "leave".

@@ -94,10 +94,26 @@ std::string_view values_text(std::string_view text) {
   return text.substr(0, text.find(kEndOfFile));
 }
 
-// A field is read like a typed number: text_to_number, so blanks are ignored, reading stops at
-// the first character that cannot continue the number, and an empty or non-numeric field is 0.
-// An integer field takes the nearest integer, halves to the even one ("12.7" is 13); a result
-// beyond 16 bits is out of range.
+// A field holds a number as this program writes it, or as a person might type one: digits, a sign,
+// a decimal point and blanks, and for the factor an exponent ("1E-05"). Anything else (an empty
+// field, letters, the zero bytes between the characters of a UTF-16 file) is no settings text.
+// The last value may have anything after its number: what follows the 19th value is ignored.
+bool written_as_number(std::string_view field, bool exponent_allowed, bool last_value) {
+  bool digit = false;
+  for (const char c : field) {
+    if (c >= '0' && c <= '9') {
+      digit = true;
+    } else if (c != '+' && c != '-' && c != '.' && c != ' ' && c != '\t' &&
+               !(exponent_allowed && (c == 'E' || c == 'e' || c == 'D' || c == 'd'))) {
+      return last_value && digit;
+    }
+  }
+  return digit;
+}
+
+// A field is read like a typed number: text_to_number, so blanks are ignored and reading stops at
+// the first character that cannot continue the number ("1-2" is 1). An integer field takes the
+// nearest integer, halves to the even one ("12.7" is 13); a result beyond 16 bits is out of range.
 std::optional<std::int16_t> integer_value(std::string_view field) {
   const double rounded = round_to_integer(text_to_number(field));
   if (!std::isfinite(rounded) || rounded < std::numeric_limits<std::int16_t>::min() ||
@@ -220,6 +236,11 @@ ParseResult parse_settings_text(std::string_view text) {
     const auto value_text = reader.next();
     if (!value_text) {
       result.kind = ParseResult::Kind::too_few_values;
+      result.value_number = i + 1;
+      return result;
+    }
+    if (!written_as_number(*value_text, i == kFactorIndex, i == kSettingsValueCount - 1)) {
+      result.kind = ParseResult::Kind::not_a_number;
       result.value_number = i + 1;
       return result;
     }

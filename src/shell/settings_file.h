@@ -19,11 +19,13 @@ std::string settings_file_default_text(int effects);
 std::string settings_file_save_text(const Settings& settings);
 
 struct ParseResult {
+  // not_a_number: a value that is not written as a number (an empty one, letters, the zero bytes
+  // of a file saved as UTF-16): the file is not the settings text.
   // value_out_of_range: a value beyond 16 bits, or an error level outside the exit statuses 0-255.
-  enum class Kind { ok, too_few_values, value_out_of_range };
+  enum class Kind { ok, too_few_values, not_a_number, value_out_of_range };
   Kind kind = Kind::ok;
   Settings settings{};
-  // The value (1-19) that was missing or too large; 0 when the kind is ok.
+  // The value (1-19) that was missing, not a number or too large; 0 when the kind is ok.
   int value_number = 0;
 };
 

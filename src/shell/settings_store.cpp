@@ -168,6 +168,7 @@ void load_settings() {
         settings() = parsed.settings;
         return;
       case ParseResult::Kind::too_few_values:
+      case ParseResult::Kind::not_a_number:
         report_corrupt_file();
         continue;
       case ParseResult::Kind::value_out_of_range:

@@ -1,6 +1,7 @@
 #pragma once
 // Small files as each device writes them, with the quirks that trip a naive reader, and a way to
 // set a reading out as text so a table of cases can say what it expects.
+#include <cmath>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -20,11 +21,11 @@ inline const std::string kRadarCard =
     "Total number of shots;0006;;\0 \r\n"
     "Units velocity;fps;;\0    \r\n"
     "Units distances;yd;;\0 \r\n"
-    "Stats - Average;3026.6;fps;\r\n"
+    "Stats - Average;2950.0;fps;\r\n"
     "Stats - Highest;4399;fps;\r\n"
     "Stats - Lowest;2011;fps;\r\n"
     "Stats - Ext. Spread;2388;fps;\r\n"
-    "Stats - Std. Dev;856.2;fps;\r\n"
+    "Stats - Std. Dev;875.8;fps;\r\n"
     "\r\n"
     "Shot ID;V0;V10;V20;V30;Ke0;Ke10;PF10;Proj. Weight;Date;Time\r\n"
     "0001;2780;2771;2762;2753;2401;2385;389;140;03-14-2023;10:15:01\r\n"
@@ -33,6 +34,37 @@ inline const std::string kRadarCard =
     "0004;0;0;0;0;0;0;0;140;03-14-2023;10:17:05\r\n"
     "0005;2011;2002;1993;1984;1257;1246;280;140;03-14-2023;10:17:48\r\n"
     "0006;2776;2767;2758;2749;2394;2378;388;140;03-14-2023;10:18:30\r\n"s;
+
+// A report of the radar's card for the series with these muzzle velocities (0: a shot the radar
+// did not read), its summary as the radar writes it: the count of every row, the average and the
+// sample SD of the shots read, to a tenth.
+inline std::string radar_report(const std::string& series, const std::vector<double>& v0s) {
+  double sum = 0.0, squares = 0.0;
+  int read = 0;
+  for (const double v : v0s)
+    if (v > 0.0) {
+      sum += v;
+      ++read;
+    }
+  const double mean = read > 0 ? sum / read : 0.0;
+  for (const double v : v0s)
+    if (v > 0.0) squares += (v - mean) * (v - mean);
+  const auto tenth = [](double value) {
+    std::ostringstream text;
+    text.setf(std::ios::fixed);
+    text.precision(1);
+    text << value;
+    return text.str();
+  };
+  std::ostringstream out;
+  out << "sep=;\r\nDevice ID;LBR-0042;;\r\nSeries No;" << series << ";;\r\nTotal number of shots;" << v0s.size()
+      << ";;\r\nUnits velocity;fps;;\r\nStats - Average;" << tenth(mean) << ";fps;\r\nStats - Std. Dev;"
+      << tenth(read > 1 ? std::sqrt(squares / (read - 1)) : 0.0) << ";fps;\r\n\r\nShot ID;V0;V10;Date;Time\r\n";
+  for (std::size_t i = 0; i < v0s.size(); ++i)
+    out << (i < 9 ? "000" : "00") << i + 1 << ";" << v0s[i] << ";" << (v0s[i] > 0 ? v0s[i] - 9 : 0) << ";03-14-2023;10:1" << i % 10
+        << ":00\r\n";
+  return out.str();
+}
 
 // The radar's phone app: no spreadsheet hint, metres a second with decimals.
 inline const std::string kRadarApp =
@@ -130,8 +162,24 @@ inline const std::string kDopplerEnglish =
     "AVERAGE SPEED,2794.3,,,,,\r\n"
     "STD DEV,10.2,,,,,\r\n"s;
 
+// The same app's newer English CSV: speeds of 1000 f/s and more quoted with a comma between
+// the thousands, the summary's labels in capitals, a closing line.
+inline const std::string kDopplerThousands =
+    "\"22 LR subsonic test, 40gr, 1 of 3\"\r\n"
+    "#,SPEED (FPS),\xCE\x94 AVG (FPS),KE (FT-LB),POWER FACTOR (kgr\xE2\x8B\x85" "ft/s),TIME,CLEAN BORE,COLD BORE,SHOT NOTES\r\n"
+    "1,\"1,369.8\",-0.8,150.0,54.8,9:02:11 AM,,,\"\"\r\n"
+    "2,\"1,371.2\",0.6,150.3,54.8,9:02:40 AM,,,\"\"\r\n"
+    "3,\"1,370.9\",0.3,150.2,54.8,9:03:05 AM,,,\"\"\r\n"
+    "-,,,,,,\r\n"
+    "AVERAGE SPEED,\"1,370.6\",,,,,\r\n"
+    "STD DEV,0.6,,,,,\r\n"
+    "SPREAD,1.4,,,,,\r\n"
+    "Projectile Weight (GRAINS),40.0,,,,,\r\n"
+    "Session Note,,,,,,\r\n"
+    "All shots included in the calculations\r\n"s;
+
 // The electronic target's archive: two strings, sighters, both velocity columns, a hidden shot
-// that the chronograph misread.
+// that the chronograph misread, each string's summary rows (its average and SD, not shots).
 inline const std::string kTargetArchive =
     "Target Archived Data (generated Jan 19 2019)\n"
     "Exported 2 strings from Jan 19 of 51 total in archive\n"
@@ -144,12 +192,16 @@ inline const std::string kTargetArchive =
     ",10:19:13 am,1,,X,-23,29,838.2,2750,0.3,0.2,,\n"
     ",10:20:40 am,2,,10,12,-8,839.0,2753,0.1,0.9,,\n"
     ",10:21:55 am,(3),hidden/warning-angle,X,-3,9,591.7,1941,9.6,4.2,,\n"
+    ",,,,avg:,-5,10,756.3,2481,3.3,1.8,,\n"
+    ",,,,SD:,18,19,142.5,468,5.3,2.1,,\n"
     "\n"
     "Jan 19 2019,Shooter,6.5 rifle,800y,\n"
     "\n"
     ",time,id,tags,score,x (mm),y (mm),v (m/s),v (fps),yaw (deg), pitch (deg),quality\n"
     ",11:02:10 am,1,,9,80,-61,840.1,2756,0.2,0.3,,\n"
-    ",11:03:30 am,2,,10,-15,22,837.9,2749,0.5,0.1,,\n"s;
+    ",11:03:30 am,2,,10,-15,22,837.9,2749,0.5,0.1,,\n"
+    ",,,,avg:,33,-20,839.0,2753,0.4,0.2,,\n"
+    ",,,,SD:,67,59,1.6,5,0.2,0.1,,\n"s;
 
 // The optical chronographs' layout: two strings, newest shot first.
 inline const std::string kOpticalList =

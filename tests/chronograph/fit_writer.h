@@ -111,7 +111,7 @@ inline FitWriter session(bool big_endian) {
   w.data(1, {kTime + 90, 1290100, 4});     // a misread
   w.data(1, {kTime + 120, 846500, 5});
   w.define(2, FitWriter::kSession, {{0, 4, 0x86}, {1, 4, 0x86}, {2, 4, 0x86}, {3, 2, 0x84}});
-  w.data(2, {846500, 1290100, 958186, 4});
+  w.data(2, {846500, 1290100, 958211, 4});
   return w;
 }
 

@@ -9,6 +9,7 @@
 
 #include "chronograph/read_path.h"
 #include "chronograph_fixtures.h"
+#include "fit_writer.h"
 
 namespace travo {
 namespace {
@@ -39,21 +40,18 @@ class TempDir {
 };
 
 // The radar card's report of another series.
-std::string radar_report(const std::string& series, const std::string& first_v0) {
-  std::string report = test::kRadarCard;
-  report.replace(report.find("0089"), 4, series);
-  report.replace(report.find(";2780;") + 1, 4, first_v0);
-  return report;
+std::string radar_report(const std::string& series, double first_v0) {
+  return test::radar_report(series, {first_v0, 2784, 4399, 0, 2011, 2776});
 }
 
 TEST(ChronographPath, ARadarCardIsOneListOfSeriesInNameOrder) {
   TempDir card;
-  card.write("SR0010/SR0010 Report.csv", radar_report("0010", "2790"));
-  card.write("SR0002/SR0002 Report.csv", radar_report("0002", "2770"));
+  card.write("SR0010/SR0010 Report.csv", radar_report("0010", 2790));
+  card.write("SR0002/SR0002 Report.csv", radar_report("0002", 2770));
   card.write("SR0002/notes.txt", "Load 42.0 gr, 140 gr\n");
-  card.write("SR0009/._SR0009 Report.csv", radar_report("0009", "1234"));  // hidden: a desktop's own copy
-  card.write(".Trashes/SR0001/SR0001 Report.csv", radar_report("0001", "2700"));   // deleted, hidden
-  card.write("SR0009/SR0009 Report.csv", radar_report("0009", "2788"));
+  card.write("SR0009/._SR0009 Report.csv", radar_report("0009", 1234));  // hidden: a desktop's own copy
+  card.write(".Trashes/SR0001/SR0001 Report.csv", radar_report("0001", 2700));   // deleted, hidden
+  card.write("SR0009/SR0009 Report.csv", radar_report("0009", 2788));
   card.write("FIRMWARE.BIN", std::string("\x7F\x01\x02\x03", 4));
   ::mkfifo((card.path() / "SR0002" / "pipe").c_str(), 0600);  // never opened
 
@@ -83,6 +81,40 @@ TEST(ChronographPath, AFileIsReadAndNamed) {
   for (const auto& series : result.reading().series) EXPECT_EQ(series.file, file.string());
 }
 
+// A card is read as far as it reads: a file that holds no shots, an empty one, a damaged one or
+// one whose line does not read is passed over with its reason, the others' series listed.
+TEST(ChronographPath, ACardIsReadAsFarAsItReads) {
+  TempDir card;
+  std::string damaged = test::session(false).file();
+  damaged.back() = static_cast<char>(damaged.back() ^ 1);
+  std::string garbled = radar_report("0003", 2781);
+  garbled.replace(garbled.find("0002;2784"), 9, "0002;27#4");
+  card.write("SR0001/SR0001 Report.csv", radar_report("0001", 2779));
+  card.write("SR0002/SR0002 Report.csv", "");
+  card.write("SR0003/SR0003 Report.csv", garbled);
+  card.write("SR0004/SR0004 Report.csv", radar_report("0004", 2790));
+  card.write("SESSIONS/noshots.fit", test::FitWriter().file());
+  card.write("SESSIONS/damaged.fit", damaged);
+  card.write("SESSIONS/good.fit", test::session(false).file());
+
+  const auto result = read_chronograph_path(card.path());
+  ASSERT_TRUE(result.ok()) << result.error().reason;
+  std::vector<std::string> read;
+  for (const auto& series : result.reading().series)
+    read.push_back(fs::path(series.file).lexically_relative(card.path()).string() + " " + std::to_string(series.shots.size()));
+  EXPECT_EQ(read, (std::vector<std::string>{"SESSIONS/good.fit 4", "SR0001/SR0001 Report.csv 5", "SR0004/SR0004 Report.csv 5"}));
+  std::vector<std::string> skipped;
+  for (const auto& s : result.reading().skipped)
+    skipped.push_back(fs::path(s.file).lexically_relative(card.path()).string() + " " + std::to_string(s.line) + " " + s.why + " (" +
+                      (s.format ? std::string(chronograph::format_name(*s.format)) : "none") + ")");
+  EXPECT_EQ(skipped, (std::vector<std::string>{
+                         "SESSIONS/damaged.fit 0 the CRC is wrong: the file is damaged (doppler-fit)",
+                         "SESSIONS/noshots.fit 0 the file holds no shots (doppler-fit)",
+                         "SR0002/SR0002 Report.csv 0 the file is empty (none)",
+                         "SR0003/SR0003 Report.csv 11 line 11: V0 '27#4' is not a number (radar)",
+                     }));
+}
+
 TEST(ChronographPath, RefusalsNameWhatIsWrong) {
   TempDir dir;
   dir.write("empty/readme.txt", "nothing here\n");
@@ -90,8 +122,9 @@ TEST(ChronographPath, RefusalsNameWhatIsWrong) {
   std::string damaged_fit(16, '\0');
   damaged_fit[0] = 12;
   damaged_fit.replace(8, 4, ".FIT");
-  dir.write("card/A/a.csv", test::kRadarCard);
   dir.write("card/B/b.fit", damaged_fit);
+  dir.write("cards/A/a.fit", test::FitWriter().file());
+  dir.write("cards/B/b.fit", damaged_fit);
   dir.write("one/empty.csv", "");
   const fs::path fifo = dir.path() / "fifo";
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
@@ -101,6 +134,7 @@ TEST(ChronographPath, RefusalsNameWhatIsWrong) {
       {dir.path() / "nothing", "the directory holds no chronograph file"},
       {dir.path() / "empty", "the directory holds no chronograph file (1 other file)"},
       {dir.path() / "card", "B/b.fit: the CRC is wrong: the file is damaged"},
+      {dir.path() / "cards", "none of its 2 chronograph files reads"},
       {dir.path() / "one/empty.csv", "the file is empty"},
       {fifo, "is a FIFO, not a file"},
       {"/dev/null", "is a device, not a file"},

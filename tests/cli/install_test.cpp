@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "support/command_run.h"
+#include "support/files.h"
 
 namespace travo {
 namespace {
@@ -12,8 +13,9 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(Install, ProgramsAndManualPagesUnderThePrefix) {
-  const fs::path prefix = fs::temp_directory_path() / ("travo-prefix-" + std::to_string(::getpid()));
-  fs::remove_all(prefix);
+  const test::TemporaryDirectory installed;
+  const fs::path prefix = installed.path() / "prefix";
+  const test::KeptAsItWas manifest(test::kInstallManifest);
   const test::CommandResult install =
       test::run_command({{"--install", TRAVO_BUILD_DIR, "--prefix", prefix.string()}, "", {}, {}, TRAVO_CMAKE_COMMAND});
   ASSERT_EQ(install.status, 0) << install.out << install.err;
@@ -34,10 +36,7 @@ TEST(Install, ProgramsAndManualPagesUnderThePrefix) {
                                                          (prefix / "bin/travo").string()});
   EXPECT_EQ(version.out, "travo 1.0.0\n");
 
-  if (test::run_command({{"-c", "command -v man"}, "", {}, {}, "/bin/sh"}).status != 0) {
-    fs::remove_all(prefix);
-    GTEST_SKIP() << "man is not installed";
-  }
+  if (test::run_command({{"-c", "command -v man"}, "", {}, {}, "/bin/sh"}).status != 0) GTEST_SKIP() << "man is not installed";
   for (const std::string page : {"travo", "show", "fanfaro"}) {
     SCOPED_TRACE(page);
     fs::path path = prefix / "share/man/man1" / (page + ".1.gz");
@@ -58,7 +57,6 @@ TEST(Install, ProgramsAndManualPagesUnderThePrefix) {
   for (const std::string part : {"KEYS", "FILES", "ENVIRONMENT", "travo path", "travo bc", "travo stats", "--sight-height",
                                  "TRAVO_CONSOLE", "TRAVO.INI"})
     EXPECT_NE(travo_page.find(part), std::string::npos) << part;
-  fs::remove_all(prefix);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "support/files.h"
 #include "support/command_run.h"
 #include "support/svg_checks.h"
 
@@ -28,22 +29,23 @@ const std::vector<std::vector<int>> kStrings = {
 // Its figures worked out apart from this code (Python's statistics module for the means and SDs,
 // Simpson's rule over the t density for the p-values and, by bisection, the 95% points), in f/s.
 // A missing figure is NAN.
+// The standard deviation's intervals from the printed chi-square tables.
 struct StepFigures {
-  double charge, entries, mean, sd, es, ci_low, ci_high, delta, per_unit, p;
+  double charge, entries, mean, sd, es, ci_low, ci_high, sd_low, sd_high, delta, per_unit, p;
   bool flat;
 };
 const StepFigures kExpected[] = {
-    {40.0, 5, 2654.6, 5.594640, 13, 2647.6533, 2661.5467, NAN, NAN, NAN, false},
-    {40.5, 4, 2693.75, 6.238322, 14, 2683.8234, 2703.6766, 39.15, 78.3, 0.000022, false},
-    {41.0, 5, 2696.4, 4.615192, 12, 2690.6695, 2702.1305, 2.65, 5.3, 0.485958, true},
-    {41.5, 2, 2741.5, 4.949747, 7, 2697.0283, 2785.9717, 45.1, 90.2, 0.000087, false},
-    {42.0, 1, 2770.0, NAN, 0, NAN, NAN, 28.5, 57.0, NAN, false},
+    {40.0, 5, 2654.6, 5.594640, 13, 2647.6533, 2661.5467, 3.3519, 16.0765, NAN, NAN, NAN, false},
+    {40.5, 4, 2693.75, 6.238322, 14, 2683.8234, 2703.6766, 3.5339, 23.2599, 39.15, 78.3, 0.000022, false},
+    {41.0, 5, 2696.4, 4.615192, 12, 2690.6695, 2702.1305, 2.7651, 13.2620, 2.65, 5.3, 0.485958, true},
+    {41.5, 2, 2741.5, 4.949747, 7, 2697.0283, 2785.9717, 2.2083, 157.9472, 45.1, 90.2, 0.000087, false},
+    {42.0, 1, 2770.0, NAN, 0, NAN, NAN, NAN, NAN, 28.5, 57.0, NAN, false},
 };
 const double kSlope = 52.507317, kSlopeLow = 43.012827, kSlopeHigh = 62.001807, kIntercept = 555.7610;
 
 // The columns of CSV, in order, and the decimals each is shown with.
-const std::vector<std::string> kColumns = {"charge", "entries", "mean", "sample_sd", "es", "ci95_low",
-                                           "ci95_high", "delta", "per_unit", "p_previous", "flat"};
+const std::vector<std::string> kColumns = {"charge",      "entries",      "mean",  "sample_sd", "es",         "t_ci95_low", "t_ci95_high",
+                                           "sd_ci95_low", "sd_ci95_high", "delta", "per_unit",  "p_previous", "flat"};
 
 class LadderFiles {
  public:
@@ -75,8 +77,8 @@ class LadderFiles {
 };
 
 CommandResult travo(const std::vector<std::string>& args, const std::map<std::string, std::string>& env = {}) {
-  const fs::path home = fs::temp_directory_path() / ("travo-ladder-home-" + std::to_string(::getpid()));
-  fs::create_directories(home);
+  static const test::TemporaryDirectory home_directory;  // one for the whole run, removed at its end
+  const fs::path& home = home_directory.path();
   std::map<std::string, std::string> all = {{"TRAVO", home.string()}, {"HOME", home.string()}};
   for (const auto& [name, value] : env) all[name] = value;
   std::vector<std::string> full = {"ladder"};
@@ -119,10 +121,12 @@ void expect_csv_figures(const CommandResult& r, double scale) {
     expect_shown(row[4], e.es * scale, 0, "es");
     expect_shown(row[5], e.ci_low * scale, 1, "ci low");
     expect_shown(row[6], e.ci_high * scale, 1, "ci high");
-    expect_shown(row[7], e.delta * scale, 1, "delta");
-    expect_shown(row[8], e.per_unit * scale, 1, "per unit");
-    expect_shown(row[9], e.p, 4, "p");
-    EXPECT_EQ(row[10], e.flat ? "true" : "false");
+    expect_shown(row[7], e.sd_low * scale, 1, "sd low");
+    expect_shown(row[8], e.sd_high * scale, 1, "sd high");
+    expect_shown(row[9], e.delta * scale, 1, "delta");
+    expect_shown(row[10], e.per_unit * scale, 1, "per unit");
+    expect_shown(row[11], e.p, 4, "p");
+    EXPECT_EQ(row[12], e.flat ? "true" : "false");
   }
 }
 
@@ -168,7 +172,8 @@ TEST(LadderCommand, JsonHoldsTheStepsTheLineAndTheLongestFlatRun) {
   }
   // The first step has nothing to be compared with, and a step of one shot no SD, interval or test.
   for (const char* key : {"delta", "per_unit", "p_previous"}) EXPECT_EQ(leaf.at(std::string("steps.0.") + key), "null");
-  for (const char* key : {"sample_sd", "ci95_low", "ci95_high", "p_previous"}) EXPECT_EQ(leaf.at(std::string("steps.4.") + key), "null");
+  for (const char* key : {"sample_sd", "t_ci95_low", "t_ci95_high", "sd_ci95_low", "sd_ci95_high", "p_previous"})
+    EXPECT_EQ(leaf.at(std::string("steps.4.") + key), "null");
   EXPECT_EQ(leaf.at("steps.4.delta"), "28.5");
   EXPECT_NE(r.out.find("\"flat\": true"), std::string::npos);  // JSON booleans, not strings
   EXPECT_NE(r.out.find("\"flat\": false"), std::string::npos);
@@ -198,16 +203,25 @@ TEST(LadderCommand, TheTextTableAndWhatWasReadOnStandardError) {
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out,
             "Ladder by charge: 5 steps, 17 shots\n"
-            "Charge  Shots    Mean   SD   ES    95% CI of mean  Gain  Gain/gr.       p\n"
-            "   gr.            f/s  f/s  f/s               f/s   f/s       f/s\n"
-            "  40.0      5  2654.6  5.6   13  2647.7 to 2661.5\n"
-            "  40.5      4  2693.8  6.2   14  2683.8 to 2703.7  39.2      78.3  0.0000\n"
-            "  41.0      5  2696.4  4.6   12  2690.7 to 2702.1   2.7       5.3  0.4860  flat\n"
-            "  41.5      2  2741.5  4.9    7  2697.0 to 2786.0  45.1      90.2  0.0001\n"
-            "  42.0      1  2770.0         0                    28.5      57.0\n"
+            "Charge  Shots    Mean   SD   ES  Gain  Gain/gr.       p\n"
+            "   gr.            f/s  f/s  f/s   f/s       f/s\n"
+            "  40.0      5  2654.6  5.6   13\n"
+            "  40.5      4  2693.8  6.2   14  39.2      78.3  0.0000\n"
+            "  41.0      5  2696.4  4.6   12   2.7       5.3  0.4860  flat\n"
+            "  41.5      2  2741.5  4.9    7  45.1      90.2  0.0001\n"
+            "  42.0      1  2770.0         0  28.5      57.0\n"
+            "\n"
+            "Charge  Mean, 95% (Student's t)  SD, 95% (chi-square)\n"
+            "   gr.                      f/s                   f/s\n"
+            "  40.0         2647.7 to 2661.5           3.4 to 16.1\n"
+            "  40.5         2683.8 to 2703.7           3.5 to 23.3\n"
+            "  41.0         2690.7 to 2702.1           2.8 to 13.3\n"
+            "  41.5         2697.0 to 2786.0          2.2 to 157.9\n"
+            "  42.0\n"
             "\n"
             "Line over every shot (least squares):\n"
-            "  slope 52.5 f/s per gr. (95% CI 43.0 to 62.0), intercept 555.8 f/s\n"
+            "  slope 52.5 f/s per gr., intercept 555.8 f/s\n"
+            "  slope, 95% (regression): 43.0 to 62.0\n"
             "Longest flat run (p > 0.05 from step to step): 40.5 to 41.0 gr., 2 steps\n");
   EXPECT_EQ(r.err, "travo ladder: 5 steps, 17 shots from 5 files (plain); no suspect shot\n");
 
@@ -227,6 +241,14 @@ TEST(LadderCommand, TheTextTableAndWhatWasReadOnStandardError) {
   EXPECT_EQ(test::trim_blanks(lines[9]).substr(0, 4), "2.75");
   EXPECT_EQ(r.err.find("suspect (kept)"), std::string::npos);
   EXPECT_NE(d.err.find("; suspect (kept): step 6 shot 3"), std::string::npos) << d.err;
+
+  // A device's own summary that disagrees with its shots is a warning, in every format.
+  const std::string log = files.write("LOG.CSV", "Series, 1, Shots:,3\r\nAvg,2652 ,S-D,6.0\r\nSeries,Shot,Speed\r\n"
+                                                 " 1, 1, 2650, ft/s\r\n 1, 2, 2661, ft/s\r\n----,----,----,----\r\n");
+  const CommandResult warned = travo({log, "--charges", "40", "--units", "us", "--format", "csv"});
+  ASSERT_EQ(warned.status, 0) << warned.err;
+  EXPECT_EQ(warned.err, "travo ladder: " + log + " \"1\": warning: the device's own summary disagrees with the shots read: count 3 (read 2), "
+                        "mean 2652 (read 2655.5), SD 6 (read 7.78), in ft/s\n");
 }
 
 // The steps are the series of the files in order, or those --series names by their number in
@@ -246,6 +268,19 @@ TEST(LadderCommand, SeriesFromFilesInOrderOrChosenByNumber) {
     files.write(name, text);
   }
   EXPECT_EQ(travo(with({files.path("b")}, expected_args)).out, expected);
+  // A velocity no chronograph writes is left out of its step, not summed into 40-digit figures.
+  std::string misread;
+  for (const int v : kStrings[0]) misread += std::to_string(v) + "\n";
+  files.write("b/1.txt", misread + "1" + std::string(40, '0') + "\n");
+  const CommandResult huge = travo(with({files.path("b")}, {"--charges", "40:0.5", "--units", "us"}));
+  EXPECT_EQ(huge.out, travo(with(files.plain_lists(), {"--charges", "40:0.5", "--units", "us"})).out);
+  EXPECT_NE(huge.err.find(", 1 left out;"), std::string::npos) << huge.err;
+  files.write("b/1.txt", misread);
+  // A file of the card that does not read is passed over and named; the others are the ladder.
+  files.write("b/6.txt", "");
+  const CommandResult card = travo(with({files.path("b")}, expected_args));
+  EXPECT_EQ(card.out, expected);
+  EXPECT_EQ(card.err, "travo ladder: " + files.path("b/6.txt") + ": passed over: the file is empty\n");
 
   // A log of 7 series, numbered 1, 2, 3, then 1, 2, 3, 4 after a reset: the ladder is 2-4,6,7.
   const std::vector<std::vector<int>> log_strings = {{2500, 2510}, kStrings[0], kStrings[1], kStrings[2], {2400, 2410, 2420},
@@ -272,6 +307,9 @@ TEST(LadderCommand, RefusalsOnStandardErrorWithStatus2) {
   const LadderFiles files;
   const auto lists = files.plain_lists();
   const std::string empty = files.write("empty.txt", "");
+  const std::string garbled = files.write("garbled.txt", "2801\n2795\n28l0\n");
+  const std::string bad_radar = files.write("SR0001 Report.csv", "Series No;0001;;\r\nUnits velocity;fps;;\r\nShot ID;V0\r\n"
+                                                               "0001;2780\r\n0002;27#4\r\n");
   const std::string no_reading = files.write("noread.csv",
                                              "Series, 1, Shots:,2\r\nSeries,Shot,Speed\r\n 1, 1, 2650, ft/s\r\n 1, 2, 2655, ft/s\r\n"
                                              "Series, 2, Shots:,1\r\nSeries,Shot,Speed\r\n 2, 1, , ft/s\r\n");
@@ -292,8 +330,13 @@ TEST(LadderCommand, RefusalsOnStandardErrorWithStatus2) {
       {with(lists, {"--charges", "40", "--series", "0"}), "--series: '0' is not a list of series numbers (6-15, or 3,5,8)"},
       {with(lists, {"--charges", "40", "--series", "3-1"}), "--series: '3-1' is not a list of series numbers (6-15, or 3,5,8)"},
       {with(lists, {"--charges", "40", "--series", "1;2"}), "--series: '1;2' is not a list of series numbers (6-15, or 3,5,8)"},
+      {with(lists, {"--charges", "40:1", "--series", "2,2,3"}), "--series: series 2 is named twice: a string is one step"},
+      {with(lists, {"--charges", "40:1", "--series", "1-3,3-5"}), "--series: series 3 is named twice: a string is one step"},
       {{files.path("missing.txt"), "--charges", "40"}, files.path("missing.txt") + ": no such file or directory"},
       {{lists[0], empty, "--charges", "40:1"}, empty + ": the file is empty"},
+      // A line that does not read is named as travo stats names it: FILE:LINE.
+      {{lists[0], garbled, "--charges", "40:1"}, garbled + ":3: '28l0' is not a number"},
+      {{lists[0], bad_radar, "--charges", "40:1"}, bad_radar + ":5: V0 '27#4' is not a number"},
       {{no_reading, "--charges", "40:1"}, "string 2 holds no shot"},
       {with(lists, {"--charges", "40:1", "--plot", "--format", "csv"}), "--plot draws the chart in the text format only"},
       {with(lists, {"--charges", "40:1", "--plot", "--format", "json"}), "--plot draws the chart in the text format only"},

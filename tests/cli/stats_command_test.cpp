@@ -67,8 +67,11 @@ TEST(StatsCommand, OneStringShowsTheFunctionsFigures) {
     const auto lines = test::text_lines(text.out);
     std::vector<int> rows = {3, 6, 9, 12, 15, 18};
     if (!unshaded_row(screen, 21).empty()) rows.push_back(21);
-    ASSERT_EQ(lines.size(), rows.size());
+    // The screen's rows, then each interval by its kind.
+    ASSERT_EQ(lines.size(), rows.size() + 6);
     for (std::size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(lines[i], unshaded_row(screen, rows[i]));
+    EXPECT_EQ(lines[rows.size() + 1], "Intervals:");
+    EXPECT_EQ(lines[rows.size() + 2].find("  95% of the mean, normal (1.96, as above)"), 0u);
 
     const auto records = test::parse_csv(run_travo_command({"stats", "--format", "csv"}, one_a_line(values)).out);
     ASSERT_EQ(records.size(), 2u);
@@ -89,6 +92,36 @@ TEST(StatsCommand, OneStringShowsTheFunctionsFigures) {
     }
     EXPECT_EQ(parsed.leaves.at("results.entries"), std::to_string(values.size()));
   }
+}
+
+// Beside the screen's normal intervals, the mean's from Student's t and the SD's own, each named
+// by its kind: a 5-shot SD of 7 could be 4 to 20.
+TEST(StatsCommand, EachIntervalIsNamedByItsKind) {
+  const std::string five = "2800\n2810\n2790\n2800\n2804\n";
+  EXPECT_EQ(test::text_lines(run_travo_command({"stats"}, five).out),
+            (std::vector<std::string>{"                                 5 Entries",
+                                      "   Low    2790                   Mean   2800.8            High    2810",
+                                      "   Variance (\xCF\x83\xC2\xB2)       42.56               Std. Deviation (\xCF\x83)  6.523803",
+                                      "   Variance (s\xC2\xB2)       53.2                Std. Deviation (s)  7.293833",
+                                      "   The 95% confidence interval is between  2794.407 and  2807.193",
+                                      "   The 99% confidence interval is between  2792.384 and  2809.216",
+                                      "   Q =   19.60",
+                                      "",
+                                      "Intervals:",
+                                      "  95% of the mean, normal (1.96, as above)  2794.407 to 2807.193",
+                                      "  99% of the mean, normal (2.58, as above)  2792.384 to 2809.216",
+                                      "  95% of the mean, Student's t (4 degrees)  2791.744 to 2809.856",
+                                      "  95% of the SD, chi-square (4 degrees)     4.369977 to 20.95923"}));
+  const auto parsed = test::parse_json(run_travo_command({"stats", "--format", "json"}, five).out);
+  ASSERT_TRUE(parsed.ok) << parsed.error;
+  EXPECT_EQ(parsed.leaves.at("results.ci95_low"), "2794.407");
+  EXPECT_EQ(parsed.leaves.at("results.t_ci95_low"), "2791.744");
+  EXPECT_EQ(parsed.leaves.at("results.t_ci95_high"), "2809.856");
+  EXPECT_EQ(parsed.leaves.at("results.sd_ci95_low"), "4.369977");
+  EXPECT_EQ(parsed.leaves.at("results.sd_ci95_high"), "20.95923");
+  const auto csv = test::parse_csv(run_travo_command({"stats", "--format", "csv"}, five).out);
+  ASSERT_EQ(csv.size(), 2u);
+  EXPECT_NE(std::find(csv[0].begin(), csv[0].end(), "sd_ci95_high"), csv[0].end());
 }
 
 // Two files: the t test of Compare Raw Data, the same means, variances and probabilities.
@@ -160,10 +193,12 @@ TEST(StatsCommand, InputErrorsNameTheirLines) {
       {"2801\n2795\n28l0\n2788\n", {"travo stats: standard input:3: '28l0' is not a number"}},
       {"2801\n-2795\n2810\n\n1e3\n2788\n",
        {"travo stats: standard input:2: '-2795' is not a number", "travo stats: standard input:5: '1e3' is not a number"}},
-      {"velocity\n2801\n2795\nfast\n2788\n", {"travo stats: standard input:1: 'velocity' is not a number",
-                                              "travo stats: standard input:4: 'fast' is not a number"}},
+      // A first line that is a word is the column's header.
+      {"velocity\n2801\n2795\nfast\n2788\n", {"travo stats: standard input:4: 'fast' is not a number"}},
       {"shot,velocity\n1,2801\n2,\n3,2795\n4,2810\n", {"travo stats: standard input:3: '' is not a number"}},
       {"2801\n2795\n", {"travo stats: This program requires at least 3 entries (standard input holds 2)"}},
+      // A Latin-1 byte is no UTF-8: the message shows U+FFFD in its place.
+      {"2801\n28\xE9" "0\n2795\n", {"travo stats: standard input:2: '28\xEF\xBF\xBD" "0' is not a number"}},
       {"", {"travo stats: standard input: the file is empty"}},
       {"\n  \n", {"travo stats: standard input: the file holds no shots"}},
   };
@@ -190,6 +225,14 @@ TEST(StatsCommand, AStringOfAnyLength) {
   EXPECT_EQ(parsed.leaves.at("results.entries"), "1000");
   EXPECT_EQ(parsed.leaves.at("results.low"), "2790");
   EXPECT_EQ(parsed.leaves.at("results.high"), "2810");
+  // 100 000 shots keep their spread: python's statistics.stdev gives 6.05524207802349.
+  std::string many;
+  for (int i = 0; i < 100000; ++i) many += std::to_string(2780 + i % 21) + "\n";
+  const auto large = test::parse_json(run_travo_command({"stats", "--format", "json"}, many).out);
+  ASSERT_TRUE(large.ok) << large.error;
+  EXPECT_EQ(large.leaves.at("results.mean"), "2790");
+  EXPECT_EQ(large.leaves.at("results.sample_sd"), "6.055242");
+  EXPECT_EQ(large.leaves.at("results.q"), "21.47");
 }
 
 TEST(StatsCommand, TwoStringsHoldAtMostSeventyEntries) {

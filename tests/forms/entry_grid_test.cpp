@@ -12,6 +12,7 @@
 #include "forms/field_editor.h"
 #include "forms/frame.h"
 #include "forms/number_window.h"
+#include "support/files.h"
 #include "support/headless.h"
 #include "support/travo_process.h"
 #include "toolkit/screen.h"
@@ -83,7 +84,6 @@ std::string grid_rows() { return cells(5, 10, 40) + "|" + cells(6, 10, 40) + "|"
 
 class ToneLog {
  public:
-  ToneLog() { std::remove(path_.c_str()); }
   const std::string& path() const { return path_; }
   std::vector<int> frequencies() const {
     std::ifstream in(path_);
@@ -93,7 +93,8 @@ class ToneLog {
   }
 
  private:
-  std::string path_ = ::testing::TempDir() + "/entry-grid-tones.txt";
+  test::TemporaryDirectory dir_;
+  std::string path_ = (dir_.path() / "tones.txt").string();
 };
 
 TEST(EntryGrid, MovesAlongTheColumnsAndCountsTheEntriesVisited) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "support/files.h"
 #include "support/headless.h"
 #include "toolkit/keyboard.h"
 
@@ -172,8 +173,8 @@ TEST(PlayMusic, SoundsTheTonesAtTheirTimes) {
       {"p4msa", "520.961 on 1760\n911.681 off\n", 1024},
   };
   for (const Case& c : cases) {
-    const std::string log = ::testing::TempDir() + "/music-tones.txt";
-    std::remove(log.c_str());
+    const test::TemporaryDirectory dir;
+    const std::string log = (dir.path() / "tones.txt").string();
     test::use_headless_console("", 3, log);
     MusicState state;
     play_music(state, c.text, kPlayer);

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "support/files.h"
 #include "support/headless.h"
 #include "toolkit/keyboard.h"
 #include "toolkit/screen.h"
@@ -37,8 +38,8 @@ TEST(HeadlessConsole, GetKeyDiscardsNothingAndSkipsEmptyReads) {
 }
 
 TEST(HeadlessConsole, VirtualTimeAndTheToneLog) {
-  const std::string log = ::testing::TempDir() + "/tones.txt";
-  std::remove(log.c_str());
+  const test::TemporaryDirectory dir;
+  const std::string log = (dir.path() / "tones.txt").string();
   test::use_headless_console("", 3, log);
   sound_tone(20, 18);  // below 37 Hz: no sound and no wait
   EXPECT_EQ(tick_count(), 0);

@@ -1,12 +1,15 @@
 // The headless console's own inputs: a fault in any of them is one line on standard error and
 // status 2, before anything runs (no settings file made, no dump written).
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "platform/key_script.h"
 #include "support/travo_process.h"
 
 namespace travo {
@@ -30,6 +33,20 @@ TEST(HeadlessInputs, FaultsEndTheRunBeforeItStarts) {
       {"key script file that is a folder", {{"TRAVO_KEYS_FILE", "@"}}, "", "cannot read the key script", true},
       {"key script file that is missing", {{"TRAVO_KEYS_FILE", "@/missing.keys"}}, "", "cannot read the key script",
        true},
+      // Only a regular file is opened, and opening never waits: a FIFO nobody writes or reads,
+      // a device that never ends.
+      {"key script file that is a FIFO", {{"TRAVO_KEYS_FILE", "@/fifo"}}, "",
+       "cannot read the key script @/fifo (TRAVO_KEYS_FILE): not a regular file", true},
+      {"key script file that never ends", {{"TRAVO_KEYS_FILE", "/dev/zero"}}, "",
+       "cannot read the key script /dev/zero (TRAVO_KEYS_FILE): not a regular file", true},
+      {"key script file beyond the limit", {{"TRAVO_KEYS_FILE", "@/huge.keys"}}, "",
+       "cannot read the key script @/huge.keys (TRAVO_KEYS_FILE): larger than 16 MiB", true},
+      {"dump into a FIFO", {{"TRAVO_DUMP", "@/fifo"}}, "", "cannot write the dump file @/fifo (TRAVO_DUMP): not a regular file"},
+      {"dump into a device", {{"TRAVO_DUMP", "/dev/zero"}}, "", "(TRAVO_DUMP): not a regular file"},
+      {"frames into a FIFO", {{"TRAVO_FRAMES", "@/fifo"}}, "",
+       "cannot write the frames file @/fifo (TRAVO_FRAMES): not a regular file"},
+      {"tone log into a FIFO", {{"TRAVO_TONES", "@/fifo"}}, "",
+       "cannot write the tone log @/fifo (TRAVO_TONES): not a regular file"},
       {"a character code page 437 lacks", {}, "ab\u20AC", "code page 437 does not have in the key script: \u20AC"},
       {"bytes that are not UTF-8", {}, "ab\xFF", "not UTF-8 text in the key script: FF"},
       {"an unknown key name", {}, "ab{Nonsense}", "unknown key name in the key script: {Nonsense}"},
@@ -40,19 +57,22 @@ TEST(HeadlessInputs, FaultsEndTheRunBeforeItStarts) {
       {"display kind 3x", {{"TRAVO_DISPLAY", "3x"}}, "", "TRAVO_DISPLAY must be a display kind from 1 to 11"},
       {"display kind -3", {{"TRAVO_DISPLAY", "-3"}}, "", "TRAVO_DISPLAY must be a display kind from 1 to 11"},
   };
+  const auto in_folder = [](std::string text, const TravoProcess& travo) {
+    if (const auto at = text.find('@'); at != std::string::npos) text.replace(at, 1, travo.dir().string());
+    return text;
+  };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     TravoProcess travo;
-    for (const auto& [name, value] : c.env) {
-      std::string with_folder = value;
-      if (const auto at = value.find('@'); at != std::string::npos) with_folder.replace(at, 1, travo.dir().string());
-      travo.set_env(name, with_folder);
-    }
+    ASSERT_EQ(::mkfifo((travo.dir() / "fifo").c_str(), 0600), 0);
+    std::ofstream(travo.dir() / "huge.keys").close();
+    std::filesystem::resize_file(travo.dir() / "huge.keys", platform::kKeyScriptFileLimit + 1);
+    for (const auto& [name, value] : c.env) travo.set_env(name, in_folder(value, travo));
     if (c.keys_from_file) travo.unset_env("TRAVO_KEYS");
     const auto r = travo.run(c.keys);
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.error_output.rfind("travo: ", 0), 0u) << r.error_output;
-    EXPECT_NE(r.error_output.find(c.said), std::string::npos) << r.error_output;
+    EXPECT_NE(r.error_output.find(in_folder(c.said, travo)), std::string::npos) << r.error_output;
     EXPECT_EQ(r.error_output.find('\n'), r.error_output.size() - 1) << "not one line: " << r.error_output;
     EXPECT_EQ(r.error_output.find("{{"), std::string::npos) << r.error_output;
     EXPECT_FALSE(std::filesystem::exists(travo.dir() / "TRAVO.INI")) << "the program ran";
@@ -64,10 +84,28 @@ TEST(HeadlessInputs, FaultsEndTheRunBeforeItStarts) {
 // program's own.
 TEST(HeadlessInputs, ADumpThatCannotBeWrittenAtTheEndIsSaid) {
   TravoProcess travo;
-  travo.set_env("TRAVO_DUMP", "/dev/full");
-  const auto r = travo.run("{Alt+T}E7{Enter}{Esc}{Alt+Q}Y");
+  travo.unset_env("TRAVO_DUMP");  // the dump goes to standard output, here a full disk
+  travo.set_program("/bin/sh");
+  const auto r = travo.run("{Alt+T}E7{Enter}{Esc}{Alt+Q}Y", {"-c", "exec \"$0\" /NFA >/dev/full", TRAVO_BINARY});
   EXPECT_EQ(r.status, 7);
-  EXPECT_EQ(r.error_output, "travo: cannot write the dump file /dev/full: No space left on device\n");
+  EXPECT_EQ(r.error_output, "travo: cannot write the dump file (standard output): No space left on device\n");
+}
+
+// A key script costs memory in proportion to its length: a few bytes a key.
+TEST(HeadlessInputs, AKeyScriptCostsAFewTimesItsLength) {
+  constexpr std::size_t kKeys = std::size_t{4} << 20;
+  TravoProcess travo;
+  travo.use_own_process();
+  travo.unset_env("TRAVO_KEYS");
+  travo.write_file("empty.keys", "");
+  travo.set_env("TRAVO_KEYS_FILE", (travo.dir() / "empty.keys").string());
+  const auto without_keys = travo.run("");
+  ASSERT_EQ(without_keys.status, 0) << without_keys.error_output;
+  travo.write_file("long.keys", std::string(kKeys, 'x'));  // keys the main screen ignores
+  travo.set_env("TRAVO_KEYS_FILE", (travo.dir() / "long.keys").string());
+  const auto with_keys = travo.run("");
+  ASSERT_EQ(with_keys.status, 0) << with_keys.error_output;
+  EXPECT_LT(with_keys.peak_memory_kb - without_keys.peak_memory_kb, static_cast<long>(8 * kKeys / 1024));
 }
 
 // The values that are right run as before: a key script from a file, the display kinds at the
@@ -89,6 +127,15 @@ TEST(HeadlessInputs, GoodValuesRun) {
   TravoProcess named;
   named.set_env("TRAVO_CONSOLE", "headless");
   EXPECT_EQ(named.run("").status, 0);
+
+  // The null device takes what nobody wants to keep.
+  TravoProcess discarded;
+  for (const char* variable : {"TRAVO_DUMP", "TRAVO_FRAMES", "TRAVO_TONES", "TRAVO_KEYS_FILE"})
+    discarded.set_env(variable, "/dev/null");
+  discarded.unset_env("TRAVO_KEYS");
+  const auto r = discarded.run("");
+  EXPECT_EQ(r.status, 0) << r.error_output;
+  EXPECT_EQ(r.error_output, "");
 }
 
 }  // namespace

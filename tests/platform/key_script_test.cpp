@@ -7,7 +7,7 @@
 namespace travo::platform {
 namespace {
 
-ScriptStep key(KeyCode s) { return {ScriptStep::Kind::Key, s}; }
+ScriptStep key(KeyCode s) { return {ScriptStep::Kind::Key, static_cast<std::int16_t>(s)}; }
 
 TEST(KeyScript, NotationTable) {
   struct Case {

@@ -121,7 +121,8 @@ TEST_F(TerminalSignalsInTmux, ADetectedFailureShowsUnrecoverableAndEndsWithZero)
 
 TEST_F(TerminalSignalsInTmux, StoppedAndContinuedFromAShellWithJobControl) {
   if (std::system("command -v bash >/dev/null 2>&1") != 0) GTEST_SKIP() << "bash is not installed";
-  TmuxSession session(80, 25, "env PS1='shell> ' bash --norc --noprofile -i");
+  // An interactive shell keeps no history file: nothing of the test outlives it.
+  TmuxSession session(80, 25, "env PS1='shell> ' HISTFILE= bash --norc --noprofile -i");
   ASSERT_TRUE(session.wait_for_text("shell>"));
   session.send_keys(quoted(travo()) + " Enter");
   ASSERT_TRUE(session.wait_for_text("sheLl"));

@@ -163,6 +163,21 @@ TEST(Closing, EscAtTheWriteProtectionPromptSaysByeBye) {
   EXPECT_EQ(test::tone_frequencies(r.tones), kClosingTones);
 }
 
+// The last notice gives the MIT licence's terms, in the place, box, tone and pause of the
+// distribution notice.
+TEST(OpeningNotices, TheLastStatesTheTermsOfTheMitLicence) {
+  const OpeningNotice& terms = opening_notices()[2];
+  EXPECT_EQ(terms.width, 25);
+  EXPECT_EQ(terms.tone_hz, 55);
+  EXPECT_EQ(terms.pause, 18);
+  const std::string text(terms.text);
+  for (const std::string said : {"MIT licence", "copyright the TRAVO authors", "use", "copy", "change", "merge",
+                                 "publish", "distribute", "sublicense", "sell", "provided this notice goes with every copy",
+                                 "without warranty of any kind", "not liable"})
+    EXPECT_NE(text.find(said), std::string::npos) << said;
+  EXPECT_EQ(text.find("non-commercial"), std::string::npos);
+}
+
 TEST(OpeningNotices, EachFitsItsBoxOnTheScreen) {
   for (const OpeningNotice& notice : opening_notices()) {
     const auto lines = message_box_lines(notice.text, notice.width);

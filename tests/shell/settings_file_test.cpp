@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "numbers/number_text.h"
 #include "toolkit/error_record.h"
 #include "support/files.h"
 #include "toolkit/file_services.h"
@@ -148,20 +149,52 @@ TEST(SettingsTextTest, IntegerFieldsReadTextLikeTypedNumbers) {
                                          {"2.5", 2},
                                          {"3.5", 4},
                                          {"-1.5", -2},
-                                         {"abc", 0},
-                                         {"", 0},
+                                         {"+4", 4},
                                          {" 3 ", 3},
                                          {"\t7", 7},
                                          {"1 2", 12},
-                                         {"5x", 5},
-                                         {"&H10", 0}}) {
+                                         {"1-2", 1}}) {
     const ParseResult read = parse_settings_text(defaults_with(2, c.field));
     ASSERT_EQ(read.kind, Kind::ok) << '"' << c.field << '"';
     EXPECT_EQ(read.settings.border, c.value) << '"' << c.field << '"';
   }
-  const ParseResult bad_factor = parse_settings_text(defaults_with(17, "abc"));
-  ASSERT_EQ(bad_factor.kind, Kind::ok);
-  EXPECT_EQ(bad_factor.settings.atmos_factor, 0.0f);
+  for (const std::string factor : {"1E-05", ".5e1", "1D2"}) {
+    const ParseResult read = parse_settings_text(defaults_with(17, factor));
+    ASSERT_EQ(read.kind, Kind::ok) << factor;
+    EXPECT_EQ(read.settings.atmos_factor, static_cast<float>(text_to_number(factor))) << factor;
+  }
+}
+
+// A value that is not written as a number means the file is not the settings text: an editor
+// saved it as UTF-16, or it holds commas, words or another file. Taken as zeros, every colour
+// would be black on black.
+TEST(SettingsTextTest, ValuesThatAreNoNumbersAreNotTheSettingsText) {
+  std::string utf16;
+  for (const char c : kDefaultLine) utf16 += std::string{c, '\0'};
+  struct Case {
+    std::string name;
+    std::string text;
+    int value_number;
+  };
+  const std::vector<Case> cases = {
+      {"UTF-16 with its byte-order mark", "\xFF\xFE" + utf16, 1},
+      {"UTF-16 without one", utf16, 1},
+      {"only commas", std::string(40, ','), 1},
+      {"an empty value", defaults_with(5, ""), 5},
+      {"a word", defaults_with(2, "abc"), 2},
+      {"a number with letters after it", defaults_with(2, "5x"), 2},
+      {"a hexadecimal number", defaults_with(2, "&H10"), 2},
+      {"a sign alone", defaults_with(3, "-"), 3},
+      {"an exponent in an integer value", defaults_with(1, "1E2"), 1},
+      {"a factor that is a word", defaults_with(17, "abc"), 17},
+      {"another program's settings", "[display]\r\ncolour=blue\r\n", 1},
+      {"a last value without a number", defaults_with(19, "on"), 19},
+  };
+  for (const Case& c : cases) {
+    const ParseResult read = parse_settings_text(c.text);
+    EXPECT_EQ(read.kind, Kind::not_a_number) << c.name;
+    EXPECT_EQ(read.value_number, c.value_number) << c.name;
+  }
 }
 
 // The error level becomes the exit status: one that the status cannot carry is refused rather
@@ -190,8 +223,8 @@ TEST(SettingsTextTest, AByteOrderMarkInFrontIsSkipped) {
   const ParseResult read = parse_settings_text("\xEF\xBB\xBF" + defaults_with(1, "31"));
   ASSERT_EQ(read.kind, Kind::ok);
   EXPECT_EQ(read.settings.screen, 31);
-  // Only in front: elsewhere it is text like any other, read as a number that is not there.
-  EXPECT_EQ(parse_settings_text(defaults_with(2, "\xEF\xBB\xBF" "5")).settings.border, 0);
+  // Only in front: elsewhere it is text like any other, and no number.
+  EXPECT_EQ(parse_settings_text(defaults_with(2, "\xEF\xBB\xBF" "5")).kind, Kind::not_a_number);
 }
 
 TEST(SettingsTextTest, ValuesAreCompleteOnceTheNineteenthHasEnded) {

@@ -17,6 +17,7 @@ namespace travo {
 namespace {
 
 using test::TravoProcess;
+using namespace std::string_literals;
 
 const std::string kDefaults = "112,1,112,112,112,127,31,24,22,8,26,85,112,0,1,0,1,0,";
 
@@ -74,13 +75,32 @@ TEST(SettingsStore, SaveAfterMetricWritesTheUnitFlags) {
   EXPECT_EQ(travo.read_file("TRAVO.INI"), "112,1,112,112,112,127\r\n31,24,22,8,26\r\n85,112,1,0,0,1\r\n0,0\r\n");
 }
 
-TEST(SettingsStore, TooFewValuesIsACorruptFileThatIsMadeAgain) {
-  TravoProcess travo;
-  travo.write_file("TRAVO.INI", "31,1,112,112,112,127,31,24,22,8,26,85,112,0,1,0,1,0");
-  const auto r = travo.run("");
-  EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(travo.read_file("TRAVO.INI"), kDefaults + "0\r\n");
-  EXPECT_EQ(r.dump.attr(3, 2), 0x70);
+// Too few values, or a file that is not the settings text at all: the corrupt file is said, erased
+// and made again with the defaults.
+TEST(SettingsStore, ACorruptFileIsSaidAndMadeAgain) {
+  std::string utf16 = "\xFF\xFE";
+  for (const char c : "31,1,112,112,112,127,31,24,22,8,26,85,112,0,1,0,1,0,1\r\n"s) utf16 += std::string{c, '\0'};
+  struct Case {
+    std::string name;
+    std::string text;
+  };
+  const std::vector<Case> cases = {
+      {"too few values", "31,1,112,112,112,127,31,24,22,8,26,85,112,0,1,0,1,0"},
+      {"saved as UTF-16", utf16},
+      {"only commas", std::string(30, ',') + "\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TravoProcess travo;
+    travo.write_file("TRAVO.INI", c.text);
+    const auto r = travo.run("");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(travo.read_file("TRAVO.INI"), kDefaults + "0\r\n");
+    EXPECT_EQ(r.dump.attr(3, 2), 0x70);
+    const test::Frame* said = r.frame_with("TRAVO.INI file corrupt.");
+    ASSERT_NE(said, nullptr);
+    EXPECT_NE(said->dump.raw.find("It will be erased"), std::string::npos);
+  }
 }
 
 TEST(SettingsStore, AValueBeyondSixteenBitsGoesToTheErrorTrap) {

@@ -213,4 +213,16 @@ std::vector<std::string> text_lines(const std::string& text) {
   return lines;
 }
 
+std::vector<std::string> needed_libraries(const std::filesystem::path& program) {
+  const CommandResult dynamic = run_command({{"readelf", "-d", program.string()}, "", {}, {}, "/usr/bin/env"});
+  std::vector<std::string> libraries;
+  for (const std::string& line : text_lines(dynamic.out)) {
+    const std::size_t open = line.find("(NEEDED)");
+    if (open == std::string::npos) continue;
+    const std::size_t start = line.find('[', open), end = line.find(']', open);
+    if (start != std::string::npos && end != std::string::npos) libraries.push_back(line.substr(start + 1, end - start - 1));
+  }
+  return libraries;
+}
+
 }  // namespace travo::test

@@ -58,6 +58,10 @@ struct XmlDocument {
 };
 XmlDocument parse_xml(const std::string& text);
 
+// The shared libraries a program loads, as its dynamic section names them (readelf); empty for a
+// program that loads none, or when readelf is missing.
+std::vector<std::string> needed_libraries(const std::filesystem::path& program);
+
 // Trailing blanks removed.
 std::string rtrim(const std::string& text);
 std::string trim_blanks(const std::string& text);

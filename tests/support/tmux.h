@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "support/files.h"
 #include "support/text.h"
 
 namespace travo::test {
@@ -51,28 +52,24 @@ inline std::u32string without_trailing_blanks(std::u32string line) {
   return line;
 }
 
-// A tmux server of its own (private socket, no configuration) with one detached session; the
-// server goes when the test ends, however it ends.
+// A tmux server of its own (its socket in a directory of its own, no configuration) with one
+// detached session; the server goes when the test ends, however it ends. What runs in the session
+// has that directory for its home, so that nothing it keeps (a shell's history) lands elsewhere.
 class TmuxSession {
  public:
   TmuxSession(int cols, int rows, const std::string& command) {
-    static int serial = 0;
-    name_ = "travo-term-" + std::to_string(getpid()) + "-" + std::to_string(++serial);
+    socket_ = (dir_.path() / "tmux.socket").string();
     tmux("new-session -d -s main -x " + std::to_string(cols) + " -y " + std::to_string(rows) + " " +
          quoted(command));
-    socket_ = tmux("display-message -p '#{socket_path}'");
-    if (!socket_.empty() && socket_.back() == '\n') socket_.pop_back();
   }
-  ~TmuxSession() {
-    tmux("kill-server");
-    std::error_code ignored;
-    if (!socket_.empty()) fs::remove(socket_, ignored);
-  }
+  ~TmuxSession() { tmux("kill-server"); }
   TmuxSession(const TmuxSession&) = delete;
   TmuxSession& operator=(const TmuxSession&) = delete;
 
+  const fs::path& home() const { return dir_.path(); }
   std::string tmux(const std::string& arguments) const {
-    return output_of("LC_ALL=C.UTF-8 tmux -u -L " + name_ + " -f /dev/null " + arguments + " 2>/dev/null");
+    return output_of("HOME=" + quoted(dir_.path().string()) + " LC_ALL=C.UTF-8 tmux -u -S " + quoted(socket_) +
+                     " -f /dev/null " + arguments + " 2>/dev/null");
   }
   std::string capture(bool escapes = false) const {
     return tmux(std::string("capture-pane -p ") + (escapes ? "-e " : "") + "-t main");
@@ -102,24 +99,8 @@ class TmuxSession {
   }
 
  private:
-  std::string name_;
+  TemporaryDirectory dir_;
   std::string socket_;
-};
-
-class TemporaryDirectory {
- public:
-  TemporaryDirectory() {
-    std::string pattern = (fs::temp_directory_path() / "travo-term-XXXXXX").string();
-    if (mkdtemp(pattern.data())) path_ = pattern;
-  }
-  ~TemporaryDirectory() {
-    std::error_code ignored;
-    if (!path_.empty()) fs::remove_all(path_, ignored);
-  }
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
 };
 
 }  // namespace travo::test

@@ -50,13 +50,13 @@ std::string extreme_spread(const chronograph::Series& series) {
   return figure(float(high->velocity - low->velocity));
 }
 
-// The count, low, high and mean of one or two shots, summed in single precision as the
-// statistics sum; too few for a standard deviation.
+// The count, low, high and mean of one or two shots, summed in double as the statistics sum;
+// too few for a standard deviation.
 void summarise_few(const std::vector<float>& values, SeriesSummary& summary) {
-  float sum = 0.0f;
-  for (const float v : values) sum = float(sum + v);
+  double sum = 0.0;
+  for (const float v : values) sum += double(v);
   const auto [low, high] = std::minmax_element(values.begin(), values.end());
-  summary.mean = figure(float(sum / float(values.size())));
+  summary.mean = figure(float(sum / double(values.size())));
   summary.low = figure(*low);
   summary.high = figure(*high);
 }
@@ -99,6 +99,39 @@ std::string window_text(double velocity) {
 std::string series_label(const chronograph::Series& series) {
   if (!series.label.empty() || series.file.empty()) return series.label;
   return std::filesystem::path(series.file).filename().string();
+}
+
+std::string summary_figure_text(double value, int decimals) {
+  std::string text = without_trailing_zeros(fixed_text(value, std::max(decimals, 0)));
+  return text == "-0" ? "0" : text;
+}
+
+int written_decimals(double step) {
+  int decimals = 0;
+  while (decimals < 6 && step < 0.95) {
+    step *= 10.0;
+    ++decimals;
+  }
+  return decimals;
+}
+
+std::string summary_comparison(const chronograph::SummaryCheck& check, bool only_disagreeing) {
+  constexpr int kReadDecimals = 2;
+  const chronograph::DeviceSummary& device = check.device;
+  const int mean_decimals = written_decimals(device.mean_step);
+  std::string text;
+  const auto add = [&](bool agrees, const std::string& piece) {
+    if (only_disagreeing && agrees) return;
+    text += (text.empty() ? "" : ", ") + piece;
+  };
+  if (device.count) add(check.count_agrees, "count " + std::to_string(*device.count) + " (read " + std::to_string(check.shots) + ")");
+  if (device.mean)
+    add(check.mean_agrees, "mean " + summary_figure_text(*device.mean, mean_decimals) + " (read " +
+                               summary_figure_text(check.mean, std::max(kReadDecimals, mean_decimals)) + ")");
+  if (device.sd)
+    add(check.sd_agrees, "SD " + summary_figure_text(*device.sd, kReadDecimals + 1) + " (read " +
+                             (check.sd ? summary_figure_text(*check.sd, kReadDecimals) : std::string("none")) + ")");
+  return text;
 }
 
 SeriesSummary summarise(const chronograph::Series& series) {

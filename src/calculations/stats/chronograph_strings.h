@@ -29,6 +29,18 @@ std::string window_text(double velocity);
 // The device's label, or the name of the file the series came from when the device gives none.
 std::string series_label(const chronograph::Series& series);
 
+// The device's own summary beside the same figures of the shots read, as a message says them:
+// "count 9 (read 5), mean 2951 (read 2950), SD 875.8 (read 875.79)"; with only_disagreeing, the
+// figures that disagree alone.
+std::string summary_comparison(const chronograph::SummaryCheck& check, bool only_disagreeing);
+
+// A figure of a device's summary, or of the shots beside it, as data: fixed with at most the
+// decimals given, trailing zeros dropped ("2950", "875.79").
+std::string summary_figure_text(double value, int decimals);
+
+// How many decimals the device wrote of its mean, from the value of its last digit.
+int written_decimals(double step);
+
 // A series summed up: its count, mean, sample standard deviation, extreme spread, low and high,
 // each as the statistics screens print numbers (blanks trimmed). The sample standard deviation
 // needs the 3 entries the statistics need, and is empty below them; a series without shots has

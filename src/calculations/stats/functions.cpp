@@ -59,6 +59,10 @@ Outcome<FunctionsResult> functions(const std::vector<float>& values) {
   r.high95 = text(f.high95);
   r.low99 = text(f.low99);
   r.high99 = text(f.high99);
+  r.t_low95 = text(f.t_low95);
+  r.t_high95 = text(f.t_high95);
+  r.sd_low95 = text(f.sd_low95);
+  r.sd_high95 = text(f.sd_high95);
   if (f.q) r.q = shown(*f.q, "####.##");
   r.lines = result_lines(r, f.q);
   return r;

@@ -29,6 +29,9 @@ struct FunctionsResult {
   std::string population_variance, population_sd, sample_variance, sample_sd;
   std::string low95, high95, low99, high99;
   std::optional<std::string> q;  // through "####.##"; none when the sample SD is 0
+  // Not on the screen, whose intervals use the normal factors: the mean's 95% interval from
+  // Student's t for n - 1 degrees, and the standard deviation's from the chi-square distribution.
+  std::string t_low95, t_high95, sd_low95, sd_high95;
   // The rows of the result screen from row 3 on, the Q line last when there is one.
   std::vector<ShownLine> lines;
 };

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "calculations/stats/number_list.h"
+
 namespace travo::calculations {
 namespace {
 
@@ -29,23 +31,6 @@ std::optional<double> number_from(const std::string& text) {
   return value;
 }
 
-std::vector<std::string> split(const std::string& text, char separator) {
-  std::vector<std::string> parts;
-  std::size_t from = 0;
-  for (std::size_t at; (at = text.find(separator, from)) != std::string::npos; from = at + 1)
-    parts.push_back(text.substr(from, at - from));
-  parts.push_back(text.substr(from));
-  return parts;
-}
-
-// A series number: digits only, 1 to 999999999.
-std::optional<int> series_number(const std::string& text) {
-  if (text.empty() || text.size() > 9 || text.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
-  const int number = std::stoi(text);
-  if (number < 1) return std::nullopt;
-  return number;
-}
-
 LadderRow row_of(const stats::StepFigures& f) {
   LadderRow row;
   row.charge = charge_text(f.charge);
@@ -53,8 +38,10 @@ LadderRow row_of(const stats::StepFigures& f) {
   row.mean = ladder_figure(f.mean, kVelocityDecimals);
   row.sample_sd = optional_figure(f.sample_sd, kVelocityDecimals);
   row.es = ladder_figure(f.es, 0);
-  row.ci95_low = optional_figure(f.ci95_low, kVelocityDecimals);
-  row.ci95_high = optional_figure(f.ci95_high, kVelocityDecimals);
+  row.t_ci95_low = optional_figure(f.t_ci95_low, kVelocityDecimals);
+  row.t_ci95_high = optional_figure(f.t_ci95_high, kVelocityDecimals);
+  row.sd_ci95_low = optional_figure(f.sd_ci95_low, kVelocityDecimals);
+  row.sd_ci95_high = optional_figure(f.sd_ci95_high, kVelocityDecimals);
   row.delta = optional_figure(f.delta, kVelocityDecimals);
   row.per_unit = optional_figure(f.per_unit, kVelocityDecimals);
   row.p_previous = optional_figure(f.p_previous, kPDecimals);
@@ -81,24 +68,12 @@ std::optional<std::vector<double>> ladder_charges(const std::string& text, std::
     for (std::size_t k = 0; k < steps; ++k) charges.push_back(*start + double(k) * *step);
     return charges;
   }
-  for (const std::string& part : split(text, ',')) {
+  for (const std::string& part : list_parts(text)) {
     const auto charge = number_from(part);
     if (!charge) return std::nullopt;
     charges.push_back(*charge);
   }
   return charges;
-}
-
-std::optional<std::vector<SeriesRun>> ladder_series(const std::string& text) {
-  std::vector<SeriesRun> runs;
-  for (const std::string& part : split(text, ',')) {
-    const auto dash = part.find('-');
-    const auto first = series_number(part.substr(0, dash));
-    const auto last = dash == std::string::npos ? first : series_number(part.substr(dash + 1));
-    if (!first || !last || *last < *first) return std::nullopt;
-    runs.push_back({*first, *last});
-  }
-  return runs;
 }
 
 Outcome<LadderResult, std::string> ladder(const LadderEntries& entries) {

@@ -23,7 +23,8 @@ struct LadderEntries {
 
 // One step as shown: every figure a text, empty where the step has none.
 struct LadderRow {
-  std::string charge, entries, mean, sample_sd, es, ci95_low, ci95_high, delta, per_unit, p_previous;
+  std::string charge, entries, mean, sample_sd, es, t_ci95_low, t_ci95_high, sd_ci95_low, sd_ci95_high, delta, per_unit,
+      p_previous;
   bool flat = false;
 };
 
@@ -39,16 +40,6 @@ struct LadderResult {
 // The charges of a ladder from "40.0,40.5,41" or "START:STEP" for the given number of steps;
 // none when the text is neither.
 std::optional<std::vector<double>> ladder_charges(const std::string& text, std::size_t steps);
-
-// A run of series numbers (1-based) a ladder takes its steps from: first to last, or one number.
-struct SeriesRun {
-  int first = 0;
-  int last = 0;
-};
-
-// The series of "6-15", "3,5,8" or both mixed ("1-4,7"), in the order written; none when the text
-// is not such a list (a number below 1, a run that goes down, anything else).
-std::optional<std::vector<SeriesRun>> ladder_series(const std::string& text);
 
 // Refused: no step, charges that do not match the strings one for one, or a string without shots.
 Outcome<LadderResult, std::string> ladder(const LadderEntries& entries);

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numeric>
 
+#include "engines/stats/chi_square.h"
+#include "engines/stats/group.h"
 #include "engines/stats/student_t.h"
 
 namespace travo::stats {
@@ -18,11 +20,22 @@ double squares_about_mean(const std::vector<double>& x, double mean) {
   return sum;
 }
 
-StepFigures step_figures(const LadderStep& step) {
+// The values a step is measured by: its velocities, or the heights of its impacts; none by group,
+// which takes the impacts whole.
+std::vector<double> measured_values(const LadderStep& step, LadderMeasure measure) {
+  if (measure == LadderMeasure::Velocity) return step.velocities;
+  if (measure == LadderMeasure::Group) return {};
+  std::vector<double> heights;
+  heights.reserve(step.impacts.size());
+  for (const Impact& impact : step.impacts) heights.push_back(impact.y);
+  return heights;
+}
+
+StepFigures value_figures(double charge, const std::vector<double>& v) {
   StepFigures f;
-  const auto& v = step.velocities;
-  f.charge = step.charge;
+  f.charge = charge;
   f.entries = static_cast<int>(v.size());
+  if (v.empty()) return f;  // callers refuse such a step; it must not read past an empty list
   f.mean = mean_of(v);
   const auto [low, high] = std::minmax_element(v.begin(), v.end());
   f.low = *low;
@@ -33,25 +46,49 @@ StepFigures step_figures(const LadderStep& step) {
     const double s = std::sqrt(squares_about_mean(v, f.mean) / (n - 1.0));
     const double half = student_t_quantile(0.95, n - 1.0) * s / std::sqrt(n);
     f.sample_sd = s;
-    f.ci95_low = f.mean - half;
-    f.ci95_high = f.mean + half;
+    f.t_ci95_low = f.mean - half;
+    f.t_ci95_high = f.mean + half;
+    const SdInterval sd = sd_interval95(s, n - 1.0);
+    f.sd_ci95_low = sd.low;
+    f.sd_ci95_high = sd.high;
   }
   return f;
 }
 
-void compare_with_previous(StepFigures& f, const StepFigures& previous, const LadderStep& step,
-                           const LadderStep& previous_step) {
-  f.delta = f.mean - previous.mean;
-  if (f.charge != previous.charge) f.per_unit = *f.delta / (f.charge - previous.charge);
-  f.p_previous = pooled_t_test_p(previous_step.velocities, step.velocities);
-  f.flat = f.p_previous && *f.p_previous > kFlatAbove;
+StepFigures step_figures(const LadderStep& step, const std::vector<double>& values, LadderMeasure measure) {
+  if (measure == LadderMeasure::Group) {
+    StepFigures f;
+    f.charge = step.charge;
+    f.entries = static_cast<int>(step.impacts.size());
+    f.group = group_figures(step.impacts);
+    return f;
+  }
+  StepFigures f = value_figures(step.charge, values);
+  if (measure == LadderMeasure::Vertical) f.group = group_figures(step.impacts);
+  return f;
 }
 
-std::optional<LadderFit> fit_line(const std::vector<LadderStep>& steps) {
+void set_change(StepFigures& f, const StepFigures& previous, double change) {
+  f.delta = change;
+  if (f.charge != previous.charge) f.per_unit = change / (f.charge - previous.charge);
+}
+
+void compare_values(StepFigures& f, const StepFigures& previous, const std::vector<double>& values,
+                    const std::vector<double>& previous_values) {
+  set_change(f, previous, f.mean - previous.mean);
+  f.p_previous = pooled_t_test_p(previous_values, values);
+}
+
+void compare_groups(StepFigures& f, const StepFigures& previous) {
+  if (f.group->sigma && previous.group->sigma) set_change(f, previous, *f.group->sigma - *previous.group->sigma);
+  f.p_previous = sigma_f_test_p(*previous.group, *f.group);
+}
+
+std::optional<LadderFit> fit_line(const std::vector<LadderStep>& steps, const std::vector<std::vector<double>>& values) {
   std::vector<double> x, y;
-  for (const LadderStep& step : steps)
-    for (const double v : step.velocities) {
-      x.push_back(step.charge);
+  for (std::size_t k = 0; k < steps.size(); ++k)
+    for (const double v : values[k]) {
+      x.push_back(steps[k].charge);
       y.push_back(v);
     }
   if (x.size() < 3) return std::nullopt;
@@ -106,14 +143,25 @@ std::optional<double> pooled_t_test_p(const std::vector<double>& a, const std::v
   return two_sided_p(t, df);
 }
 
-LadderAnalysis analyse_ladder(const std::vector<LadderStep>& steps) {
+LadderAnalysis analyse_ladder(const std::vector<LadderStep>& steps, LadderMeasure measure) {
   LadderAnalysis analysis;
+  analysis.measure = measure;
+  std::vector<std::vector<double>> values;
+  for (const LadderStep& step : steps) values.push_back(measured_values(step, measure));
   for (std::size_t k = 0; k < steps.size(); ++k) {
-    StepFigures f = step_figures(steps[k]);
-    if (k > 0) compare_with_previous(f, analysis.steps.back(), steps[k], steps[k - 1]);
+    StepFigures f = step_figures(steps[k], values[k], measure);
+    if (k > 0) {
+      const StepFigures& previous = analysis.steps.back();
+      if (measure == LadderMeasure::Group) {
+        compare_groups(f, previous);
+      } else {
+        compare_values(f, previous, values[k], values[k - 1]);
+      }
+      f.flat = f.p_previous && *f.p_previous > kFlatAbove;
+    }
     analysis.steps.push_back(f);
   }
-  analysis.fit = fit_line(steps);
+  if (measure != LadderMeasure::Group) analysis.fit = fit_line(steps, values);
   analysis.longest_flat = longest_flat_run(analysis.steps);
   return analysis;
 }

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engines/stats/chi_square.h"
+#include "engines/stats/student_t.h"
+
 namespace travo::stats {
 
 namespace {
@@ -20,23 +23,27 @@ std::optional<SampleStats> sample_stats(std::vector<float> x) {
   SampleStats result;
   result.low = x.front();
   result.high = x.back();
-
-  float sum = 0.0f;
-  float squares = 0.0f;
-  for (const float value : x) {
-    sum = float(double(sum) + double(value));
-    const float square = float(double(value) * double(value));
-    squares = float(double(squares) + double(square));
-  }
   const auto count = double(n);
-  result.mean = float(double(sum) / count);
+  if (result.low == result.high) {
+    result.mean = result.low;  // no spread, whatever a sum of them would round to
+    return result;
+  }
 
-  // The single sums, combined in extended precision without rounding sum / n first.
-  const long double sum_l = sum;
-  long double difference = static_cast<long double>(squares) - sum_l / static_cast<long double>(count) * sum_l;
-  if (difference < 0.0L) difference = 0.0L;
-  result.pv = float(difference / static_cast<long double>(count));
-  result.sv = float(difference / static_cast<long double>(count - 1.0));
+  double sum = 0.0;
+  for (const float value : x) sum += double(value);
+  const double mean = sum / count;
+  // The squared deviations, less what the rounding of the mean leaves in their own sum.
+  double deviations = 0.0;
+  double squares = 0.0;
+  for (const float value : x) {
+    const double d = double(value) - mean;
+    deviations += d;
+    squares += d * d;
+  }
+  const double spread = std::max(0.0, squares - deviations * deviations / count);
+  result.mean = float(mean);
+  result.pv = float(spread / count);
+  result.sv = float(spread / (count - 1.0));
   return result;
 }
 
@@ -56,6 +63,15 @@ SampleFigures sample_figures(const SampleStats& stats, int n) {
   figures.high95 = float(double(stats.mean) + double(figures.h95));
   figures.low99 = float(double(stats.mean) - double(figures.h99));
   figures.high99 = float(double(stats.mean) + double(figures.h99));
+
+  const double df = double(n) - 1.0;
+  const double s = std::sqrt(double(sv));
+  const double t_half = student_t_quantile(0.95, df) * s / std::sqrt(double(n));
+  figures.t_low95 = float(double(stats.mean) - t_half);
+  figures.t_high95 = float(double(stats.mean) + t_half);
+  const SdInterval sd = sd_interval95(s, df);
+  figures.sd_low95 = float(sd.low);
+  figures.sd_high95 = float(sd.high);
   return figures;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// Descriptive statistics of one sample in single precision: every stored value is a float,
-// each expression is evaluated in double (the variance difference in long double).
+// Descriptive statistics of one sample: every result is stored as a float, as the screens show
+// them, and summed in double about the unrounded mean, so that a tight string near 2800 f/s keeps
+// its spread.
 #include <optional>
 #include <vector>
 
@@ -14,10 +15,9 @@ struct SampleStats {
   float sv = 0.0f;  // sample variance, divisor n - 1
 };
 
-// Orders the working copy x and sums it with the sums rounded to single at every step.
-// No result for fewer than 3 values. A difference of the sums that comes out below zero
-// (identical values whose squares are not exact in single precision) is rounding, not
-// spread: the variances are then 0.
+// Orders the working copy x; the mean is the double sum over n, the variances the sum of the
+// squared deviations from that mean (in double, with the rounding of the mean corrected), over
+// n and n - 1. Equal values give exactly 0. No result for fewer than 3 values.
 std::optional<SampleStats> sample_stats(std::vector<float> x);
 
 // What the one-sample result screen shows besides low, mean and high.
@@ -33,6 +33,12 @@ struct SampleFigures {
   float high95 = 0.0f;
   float low99 = 0.0f;
   float high99 = 0.0f;
+  // The mean's 95% interval from Student's t for n - 1 degrees, and the standard deviation's own
+  // from the chi-square distribution: not on the screen, which uses the normal factors.
+  float t_low95 = 0.0f;
+  float t_high95 = 0.0f;
+  float sd_low95 = 0.0f;
+  float sd_high95 = 0.0f;
 };
 
 // The normal factors 1.96 and 2.58 are used whatever n is.

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "chronograph/chronograph.h"
+
 namespace travo {
 
 // How many entries a file may bring into the grid, and what the notices say when it is fewer.
@@ -25,6 +27,11 @@ struct FileString {
 
 // Asks, reads and chooses; none when the user left or the file gave nothing (said already).
 std::optional<FileString> string_from_file(const FileRoom& room);
+
+// The series without the shots an entry window cannot hold, now among those left out with why:
+// a whole part of more digits than the window takes, or no velocity at all (negative, not a
+// number). A longer decimal stays: its window text is rounded to fit.
+chronograph::Series held_by_windows(chronograph::Series series);
 
 // A notice in the program's message box for a moment; the screen under it is given back.
 void show_file_notice(const std::string& text);

@@ -50,6 +50,19 @@ TEST(CompareRawDataCalculation, TheCasesAsTheirBoxesShowThem) {
   EXPECT_EQ(r->titles[1].col, 57);
 }
 
+// The variances the t test takes lose nothing to the sums: a tight 10-shot string and a 3-shot
+// one near 2780 f/s have the variances python's statistics gives (67.82222 and 4.333333; sums
+// rounded to single gave 67.15556 and 3.833333, and a t of 4.670393).
+TEST(CompareRawDataCalculation, TightStringsKeepTheirVariances) {
+  const auto r = compare_raw_data({2801, 2795, 2810, 2788, 2803, 2799, 2815, 2792, 2806, 2797}, {2776, 2780, 2777});
+  ASSERT_FALSE(r.refused());
+  EXPECT_EQ(r->cases[0].variance, "   67.822");
+  EXPECT_EQ(r->cases[0].sd, "    8.235");
+  EXPECT_EQ(r->cases[1].variance, "    4.333");
+  EXPECT_EQ(r->cases[1].sd, "    2.082");
+  EXPECT_EQ(r->lines.t, " 4.643913");
+}
+
 // A figure wider than its field runs on to the left over the label before it.
 TEST(CompareRawDataCalculation, AWideFigureRunsOnToTheLeft) {
   const auto r = compare_raw_data({0, 1000, 2000}, kSecond);

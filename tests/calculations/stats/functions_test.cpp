@@ -41,12 +41,13 @@ TEST(FunctionsCalculation, FiguresAsTheScreenPrintsThem) {
        " 2788.684", " 2811.316", " 2785.104", " 2814.896", "  16.73"},
       // Equal values have no spread and no Q.
       {{2800, 2800, 2800}, " 2800", " 2800", " 2800", " 0", " 0", " 0", " 0", " 2800", " 2800", " 2800", " 2800", {}},
-      // Their single-precision sums differ by a rounding error below zero: no spread all the same.
+      // Values whose squares are not singles: no spread all the same.
       {{2800.5f, 2800.5f, 2800.5f}, " 2800.5", " 2800.5", " 2800.5", " 0", " 0", " 0", " 0",
        " 2800.5", " 2800.5", " 2800.5", " 2800.5", {}},
-      // Sums of single-precision squares: the variances lose digits to the cancellation.
-      {{1050.5f, 1047, 1052.25f, 1049, 1051}, " 1047", " 1049.95", " 1052.25", " 3.1975", " 1.788155",
-       " 3.996875", " 1.999219", " 1048.198", " 1051.702", " 1047.643", " 1052.257", "  22.92"},
+      // Decimals whose squares single precision cannot hold: the variances as python's statistics
+      // gives them (3.26 and 4.075), not what single-precision sums of squares left (3.1975).
+      {{1050.5f, 1047, 1052.25f, 1049, 1051}, " 1047", " 1049.95", " 1052.25", " 3.26", " 1.805547",
+       " 4.075", " 2.018663", " 1048.181", " 1051.719", " 1047.621", " 1052.279", "  22.81"},
       {{0, 1, 2, 3}, " 0", " 1.5", " 3", " 1.25", " 1.118034", " 1.666667", " 1.290994", " .2348254",
        " 2.765175", "-.1653827", " 3.165383", "   1.08"},
   };

@@ -17,13 +17,13 @@ TEST(LadderCalculation, RowsShowEachStepsFigures) {
   ASSERT_FALSE(outcome.refused());
   const auto& rows = outcome->rows;
   ASSERT_EQ(rows.size(), 5u);
-  // charge, shots, mean, s, ES, CI, gain, gain per grain, p, flat
+  // charge, shots, mean, s, ES, the mean's interval (t), the SD's (chi-square), gain, gain per grain, p, flat
   const LadderRow expected[] = {
-      {"40.0", "5", "2654.6", "5.6", "13", "2647.7", "2661.5", "", "", "", false},
-      {"40.5", "4", "2693.8", "6.2", "14", "2683.8", "2703.7", "39.2", "78.3", "0.0000", false},
-      {"41.0", "5", "2696.4", "4.6", "12", "2690.7", "2702.1", "2.7", "5.3", "0.4860", true},
-      {"41.5", "2", "2741.5", "4.9", "7", "2697.0", "2786.0", "45.1", "90.2", "0.0001", false},
-      {"42.0", "1", "2770.0", "", "0", "", "", "28.5", "57.0", "", false},
+      {"40.0", "5", "2654.6", "5.6", "13", "2647.7", "2661.5", "3.4", "16.1", "", "", "", false},
+      {"40.5", "4", "2693.8", "6.2", "14", "2683.8", "2703.7", "3.5", "23.3", "39.2", "78.3", "0.0000", false},
+      {"41.0", "5", "2696.4", "4.6", "12", "2690.7", "2702.1", "2.8", "13.3", "2.7", "5.3", "0.4860", true},
+      {"41.5", "2", "2741.5", "4.9", "7", "2697.0", "2786.0", "2.2", "157.9", "45.1", "90.2", "0.0001", false},
+      {"42.0", "1", "2770.0", "", "0", "", "", "", "", "28.5", "57.0", "", false},
   };
   for (std::size_t k = 0; k < rows.size(); ++k) {
     SCOPED_TRACE(k);
@@ -34,8 +34,10 @@ TEST(LadderCalculation, RowsShowEachStepsFigures) {
     EXPECT_EQ(r.mean, e.mean);
     EXPECT_EQ(r.sample_sd, e.sample_sd);
     EXPECT_EQ(r.es, e.es);
-    EXPECT_EQ(r.ci95_low, e.ci95_low);
-    EXPECT_EQ(r.ci95_high, e.ci95_high);
+    EXPECT_EQ(r.t_ci95_low, e.t_ci95_low);
+    EXPECT_EQ(r.t_ci95_high, e.t_ci95_high);
+    EXPECT_EQ(r.sd_ci95_low, e.sd_ci95_low);
+    EXPECT_EQ(r.sd_ci95_high, e.sd_ci95_high);
     EXPECT_EQ(r.delta, e.delta);
     EXPECT_EQ(r.per_unit, e.per_unit);
     EXPECT_EQ(r.p_previous, e.p_previous);
@@ -69,25 +71,6 @@ TEST(LadderCalculation, ChargesFromAListOrAStartAndAStep) {
   for (const char* bad : {"", "40,,41", "40;41", "forty", "40:", ":0.5", "40:0.5:1", "1e999"}) {
     SCOPED_TRACE(bad);
     EXPECT_FALSE(ladder_charges(bad, 3));
-  }
-}
-
-TEST(LadderCalculation, SeriesFromRunsAndNumbers) {
-  const auto runs = [](const std::string& text) {
-    const auto parsed = ladder_series(text);
-    std::vector<std::pair<int, int>> pairs;
-    if (parsed)
-      for (const SeriesRun& run : *parsed) pairs.emplace_back(run.first, run.last);
-    return pairs;
-  };
-  using Pairs = std::vector<std::pair<int, int>>;
-  EXPECT_EQ(runs("6-15"), (Pairs{{6, 15}}));
-  EXPECT_EQ(runs("3,5,8"), (Pairs{{3, 3}, {5, 5}, {8, 8}}));
-  EXPECT_EQ(runs("1-4,7,9-9"), (Pairs{{1, 4}, {7, 7}, {9, 9}}));
-  EXPECT_EQ(runs("8,3"), (Pairs{{8, 8}, {3, 3}}));  // in the order written
-  for (const char* bad : {"", "0", "3-1", "1-", "-4", "1--4", "1,,2", "2;3", "1.5", "+2", " 3", "1234567890", "x"}) {
-    SCOPED_TRACE(bad);
-    EXPECT_FALSE(ladder_series(bad));
   }
 }
 

@@ -11,6 +11,7 @@
 #include "support/screen_file_fixture.h"
 #include "screens/capture/showscreen.h"
 #include "support/travo_process.h"
+#include "toolkit/screen.h"
 
 namespace travo {
 namespace {
@@ -260,7 +261,15 @@ TEST_F(Showscreen, NoFilesIsSaidWithTheDirectoryThenTheMenu) {
   const auto frames = test::frames_of(travo_.read_file("frames.txt"));
   ASSERT_FALSE(frames.empty());
   const test::Dump& shown = frames.back();
-  EXPECT_EQ(message_of(shown), "Can't find any TRAVOSCR files in " + empty.string() + "/ directory.");
+  // However long the temporary directory's path, and wherever the box breaks it.
+  std::string expected;
+  for (std::string line : message_box_lines(" Can't find any TRAVOSCR files in " + empty.string() + "/ directory.", 30)) {
+    line.erase(0, line.find_first_not_of(' '));
+    line.erase(line.find_last_not_of(' ') + 1);
+    expected += (expected.empty() ? "" : " ") + line;
+  }
+  EXPECT_EQ(message_of(shown), expected);
+  EXPECT_TRUE(expected.starts_with("Can't find any TRAVOSCR files in /")) << expected;
   EXPECT_EQ(shown.attr(12, 25), 0x1A);
   EXPECT_EQ(shown.row(25), " Use the Arrow Keys to select a screen file.  <Enter> to display.  F10 = Repeat ");
   EXPECT_FALSE(shown.cursor_on);

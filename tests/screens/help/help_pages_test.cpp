@@ -143,6 +143,7 @@ TEST(HelpPages, EveryPageHasItsFrameRowsAndColours) {
       const std::string text = test::screen_row(row);
       EXPECT_EQ(text.substr(0, 3), "║") << "row " << row;
       EXPECT_EQ(text.substr(text.size() - 3), "║") << "row " << row;
+      EXPECT_EQ(test::screen_text(row, 79, 1), " ") << "row " << row << ": the text runs into the frame";
     }
     EXPECT_EQ(test::screen_row(last), kBottomRow);
     EXPECT_EQ(test::screen_text(last + 1, 1, 80), std::string(80, '.'));

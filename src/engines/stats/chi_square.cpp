@@ -1,0 +1,75 @@
+#include "engines/stats/chi_square.h"
+
+#include <cmath>
+
+namespace travo::stats {
+namespace {
+
+constexpr double kTiny = 1e-300;
+constexpr double kEpsilon = 1e-15;
+constexpr int kMaxTerms = 1000;
+
+// The series of P(a, x), which converges fast for x < a + 1.
+double gamma_series(double a, double x) {
+  double term = 1.0 / a;
+  double sum = term;
+  for (int n = 1; n <= kMaxTerms; ++n) {
+    term *= x / (a + n);
+    sum += term;
+    if (std::fabs(term) < std::fabs(sum) * kEpsilon) break;
+  }
+  return sum * std::exp(-x + a * std::log(x) - std::lgamma(a));
+}
+
+// The continued fraction of Q(a, x) = 1 - P(a, x) (modified Lentz), for x >= a + 1.
+double gamma_fraction(double a, double x) {
+  double b = x + 1.0 - a;
+  double c = 1.0 / kTiny;
+  double d = 1.0 / b;
+  double h = d;
+  for (int i = 1; i <= kMaxTerms; ++i) {
+    const double an = -i * (i - a);
+    b += 2.0;
+    d = an * d + b;
+    if (std::fabs(d) < kTiny) d = kTiny;
+    c = b + an / c;
+    if (std::fabs(c) < kTiny) c = kTiny;
+    d = 1.0 / d;
+    const double step = d * c;
+    h *= step;
+    if (std::fabs(step - 1.0) < kEpsilon) break;
+  }
+  return std::exp(-x + a * std::log(x) - std::lgamma(a)) * h;
+}
+
+}  // namespace
+
+double incomplete_gamma(double a, double x) {
+  if (x <= 0.0) return 0.0;
+  if (std::isinf(x)) return 1.0;
+  return x < a + 1.0 ? gamma_series(a, x) : 1.0 - gamma_fraction(a, x);
+}
+
+double chi_square_cdf(double x, double df) { return incomplete_gamma(df / 2.0, x / 2.0); }
+
+double chi_square_quantile(double probability, double df) {
+  // Bisection: slow but sure, and only a few strings' worth of calls.
+  double low = 0.0;
+  double high = df + 10.0;
+  while (chi_square_cdf(high, df) < probability) high *= 2.0;
+  for (int i = 0; i < 300 && high - low > 1e-13 * high; ++i) {
+    const double middle = (low + high) / 2.0;
+    if (chi_square_cdf(middle, df) < probability) {
+      low = middle;
+    } else {
+      high = middle;
+    }
+  }
+  return (low + high) / 2.0;
+}
+
+SdInterval sd_interval95(double s, double df) {
+  return {s * std::sqrt(df / chi_square_quantile(0.975, df)), s * std::sqrt(df / chi_square_quantile(0.025, df))};
+}
+
+}  // namespace travo::stats
