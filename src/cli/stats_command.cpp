@@ -210,10 +210,7 @@ CommandDef stats_command() {
                   {"exclude", "LIST", "leaves out the shots of FILE's string with these numbers: 3, 3-5 or 2,7,9", ""},
                   {"series2", "N", "the series of FILE2", ""},
                   {"exclude2", "LIST", "leaves out the shots of FILE2's string with these numbers", ""},
-                  {"device", "NAME",
-                   "reads the files as radar, barrel-sensor, doppler-csv, doppler-fit, target, optical or plain "
-                   "(else the content tells)",
-                   ""},
+                  {"device", "NAME", "reads the files as " + device_choices() + " (else the content tells)", ""},
                   {"column", "N|NAME", "the velocity column of a plain CSV file, by number or header name (not of a device's file)", ""},
                   {"sighters", "", "counts the electronic target's sighters in their string", ""}},
       .takes_operands = true,
