@@ -17,10 +17,6 @@ ScreenLine& ScreenLine::put_piece(const calculations::Piece& piece) {
   return put(text, piece.col);
 }
 
-ScreenLine& ScreenLine::put_shown(std::string_view text, int width, int col) {
-  return put_piece(calculations::placed_at(std::string(text), width, col));
-}
-
 std::string ScreenLine::text() const {
   const auto end = cells_.find_last_not_of(' ');
   return utf8(end == std::string::npos ? std::string() : cells_.substr(0, end + 1));

@@ -15,9 +15,6 @@ class ScreenLine {
   ScreenLine& put(std::string_view text, int col);
   // A text placed as the screen places it; what stands left of the frame is cut off.
   ScreenLine& put_piece(const calculations::Piece& piece);
-  // A text that a picture of width cells at col produced: a number wider than its field runs on
-  // to the left.
-  ScreenLine& put_shown(std::string_view text, int width, int col);
   // The line as UTF-8, trailing blanks removed.
   std::string text() const;
 

@@ -33,7 +33,7 @@ Figure figure(std::string key, std::string shown_text, std::string label, std::s
 
 std::string row_text(const calculations::ShownRow& pieces) {
   ScreenLine line;
-  for (const calculations::Piece& piece : pieces) line.put_shown(piece.text, static_cast<int>(piece.text.size()), piece.col);
+  for (const calculations::Piece& piece : pieces) line.put_piece(piece);
   return line.text();
 }
 
