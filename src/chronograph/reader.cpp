@@ -6,7 +6,7 @@
 
 #include "chronograph/chronograph.h"
 #include "chronograph/formats.h"
-#include "chronograph/text.h"
+#include "chronograph/text_records.h"
 #include "numbers/unit_factors.h"
 
 namespace travo::chronograph {

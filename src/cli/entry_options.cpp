@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "cli/common.h"
+#include "cli/command_context.h"
 #include "codepage/text.h"
 #include "numbers/number_text.h"
 

@@ -1,6 +1,6 @@
 #include "cli/path_chart.h"
 
-#include "cli/common.h"
+#include "cli/command_context.h"
 #include "cli/report.h"
 
 namespace travo::cli {

@@ -1,6 +1,6 @@
 #include "cli/screen_line.h"
 
-#include "cli/common.h"
+#include "cli/command_context.h"
 
 namespace travo::cli {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "chronograph/chronograph.h"
-#include "cli/common.h"
+#include "cli/command_context.h"
 
 namespace travo::cli {
 

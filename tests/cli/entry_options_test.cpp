@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "cli/common.h"
+#include "cli/command_context.h"
 
 namespace travo::cli {
 namespace {

@@ -1,6 +1,7 @@
 #pragma once
-// What every calculation command shares: the output format, the unit system of the settings, and
-// the screen's texts as the terminal shows them.
+// What a command runs in, whatever its calculation: its standard streams and the program's
+// directory, the output format, the settings and their unit system, and its lines on standard
+// error; the screen's texts as the terminal shows them.
 #include <iosfwd>
 #include <string>
 #include <string_view>
