@@ -9,10 +9,11 @@ screens and the command line reach the engines only through the calculations, an
 neither includes the other. The engines and the chronograph readers link nothing, but take their unit
 factors from the one header of numbers that holds them (constants alone).
 
-It also fails when the screens or the command line write again what a calculation's tables declare:
-a literal "--option" of an entry, or a literal data key of an entry or a result. The tables of the
-calculations name them (.option = "...", .key = "..."); the callers read them from there. A command's
-own name may be a word that is also a data key ("twist", "count")."""
+It also fails when the screens or the command line write again what a calculation's entry tables
+declare: a literal "--option" of an entry, or a literal data key of an entry. The tables name them
+({.option = "...", .key = "...", ...}); the callers read them from there. A command's own name may be
+a word that is also a data key ("twist", "count"). The keys of results are declared with their
+calculations' results; a word such as "mean" is a key there and a plain word elsewhere."""
 import os
 import re
 import sys
@@ -42,7 +43,7 @@ HEADERS = {
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 TABLE_OPTION = re.compile(r'\.option\s*=\s*"([^"\\]+)"')
-TABLE_KEY = re.compile(r'\.key\s*=\s*"([^"\\]+)"')
+TABLE_KEY = re.compile(r'\.option\s*=\s*"[^"\\]+"\s*,\s*\.key\s*=\s*"([^"\\]+)"')
 LITERAL = re.compile(r'"((?:[^"\\\n]|\\.)*)"')
 COMMAND_NAME = re.compile(r'(?:misc_command\(|\.name\s*=\s*)$')
 CALLERS = ("screens", "cli")
@@ -126,7 +127,7 @@ def tables_written_again(root):
                     if word.startswith("--") and word[2:] in options:
                         found.append(f"{rel}:{number}: \"{word}\" is the option of an entry: read it from its table")
                     elif word in keys and not COMMAND_NAME.search(line[:literal.start()]):
-                        found.append(f"{rel}:{number}: \"{word}\" is a data key of a calculation's table: read it from there")
+                        found.append(f"{rel}:{number}: \"{word}\" is the data key of an entry: read it from its table")
     return found
 
 

@@ -42,6 +42,15 @@ struct ResultDef {
   std::string_view label;
   std::optional<Quantity> quantity;
   std::string_view data_unit;
+  bool word = false;  // a word ("Mean #1"), not a number
+};
+
+// A figure of a result with its name, as the command line prints it: the shown text of the
+// figure (a number text, or a word).
+struct NamedFigure {
+  ResultDef name;
+  std::string text;
+  std::string unit;  // where it depends on the result ("f/s per gr."); else the name's
 };
 
 // The value's single-precision number text through the picture, written from col.

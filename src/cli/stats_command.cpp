@@ -27,8 +27,17 @@ std::vector<float> string_values(const StatsSource& source, const ChosenString& 
   return values;
 }
 
-Figure figure(std::string key, std::string shown_text, std::string label, std::string unit = "") {
-  return {std::move(key), data_value(shown_text), std::move(unit), false, std::move(label)};
+// A result's figure as data: a number text as a value, a word as it stands.
+Figure figure(const calculations::NamedFigure& f) {
+  const calculations::ResultDef& name = f.name;
+  return {std::string(name.key), name.word ? f.text : data_value(f.text), f.unit.empty() ? std::string(name.data_unit) : f.unit,
+          name.word, std::string(name.label)};
+}
+
+std::vector<Figure> figures(const std::vector<calculations::NamedFigure>& named) {
+  std::vector<Figure> out;
+  for (const calculations::NamedFigure& f : named) out.push_back(figure(f));
+  return out;
 }
 
 std::string row_text(const calculations::ShownRow& pieces) {
@@ -60,20 +69,7 @@ Report one_sample(const std::vector<float>& values) {
   Report report;
   for (const calculations::ShownLine& line : f.lines) report.text.push_back(row_text(line.pieces));
   for (std::string& line : interval_lines(f, values.size())) report.text.push_back(std::move(line));
-  Section results{"results",
-                  {figure("entries", f.entries, "Entries"), figure("low", f.low, "Low"), figure("mean", f.mean, "Mean"),
-                   figure("high", f.high, "High"), figure("population_variance", f.population_variance, "Variance (sigma2)"),
-                   figure("population_sd", f.population_sd, "Std. Deviation (sigma)"),
-                   figure("sample_variance", f.sample_variance, "Variance (s2)"),
-                   figure("sample_sd", f.sample_sd, "Std. Deviation (s)"),
-                   figure("ci95_low", f.low95, "95% low (normal)"), figure("ci95_high", f.high95, "95% high (normal)"),
-                   figure("ci99_low", f.low99, "99% low (normal)"), figure("ci99_high", f.high99, "99% high (normal)"),
-                   figure("t_ci95_low", f.t_low95, "95% low (Student's t)"),
-                   figure("t_ci95_high", f.t_high95, "95% high (Student's t)"),
-                   figure("sd_ci95_low", f.sd_low95, "SD 95% low (chi-square)"),
-                   figure("sd_ci95_high", f.sd_high95, "SD 95% high (chi-square)")}};
-  if (f.q) results.figures.push_back(figure("q", *f.q, "Q"));
-  report.sections.push_back(results);
+  report.sections.push_back({"results", figures(calculations::functions_figures(f))});
   return report;
 }
 
@@ -113,16 +109,9 @@ Report two_samples(const std::vector<float>& one, const std::vector<float>& two)
   report.text.push_back(row_text({lines.confidence}));
   for (std::size_t c = 0; c < outcome->cases.size(); ++c) {
     const calculations::ShownCase& k = outcome->cases[c];
-    report.sections.push_back({"case_" + std::to_string(c + 1),
-                               {figure("mean", k.mean, "Mean"), figure("variance", k.variance, "Var. (s2)"),
-                                figure("sd", k.sd, "S.D. (s)"), figure("entries", k.entries, "Entries")}});
+    report.sections.push_back({"case_" + std::to_string(c + 1), figures(calculations::case_figures(k))});
   }
-  report.sections.push_back({"results",
-                             {figure("t", lines.t, "t"),
-                              {"greater", lines.greater, "", true, "greater"},
-                              {"than", lines.than, "", true, "than"},
-                              figure("probability_greater", lines.probability_greater, "probability", "%"),
-                              figure("confidence_differ", lines.confidence_differ, "confidence", "%")}});
+  report.sections.push_back({"results", figures(calculations::probability_figures(lines))});
   return report;
 }
 
