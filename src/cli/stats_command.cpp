@@ -118,20 +118,17 @@ Report two_samples(const std::vector<float>& one, const std::vector<float>& two)
 // A row per series: its number in file order, the device's label, and the figures that sum it up.
 Report series_list(const StatsSource& source) {
   const std::string unit(chronograph::unit_name(source.reading.series.front().unit));
-  Table table{.name = "series",
-              .keys = {"index", "label", "entries", "mean", "sample_sd", "es", "low", "high", "device_summary"},
-              .units = {"", "", "", unit, unit, unit, unit, unit, ""},
-              .rows = {},
-              .booleans = {},
-              .words = {"label"}};
-  std::vector<std::vector<std::string>> shown = {{"Series", "Label", "Shots", "Mean", "SD", "ES", "Low", "High"}};
+  Table table{.name = "series"};
+  std::vector<std::vector<std::string>> shown(1);
+  for (const calculations::SeriesColumn& column : calculations::kSeriesColumns) {
+    table.keys.emplace_back(column.key);
+    table.units.push_back(column.velocity ? unit : "");
+    if (column.word) table.words.emplace_back(column.key);
+    if (!column.heading.empty()) shown.front().emplace_back(column.heading);
+  }
   for (std::size_t i = 0; i < source.reading.series.size(); ++i) {
-    const chronograph::Series& series = source.reading.series[i];
-    const calculations::SeriesSummary s = calculations::summarise(series);
-    shown.push_back({std::to_string(i + 1), s.label, std::to_string(s.entries), s.mean, s.sample_sd, s.es, s.low, s.high});
-    const std::string verdict = !series.summary ? "" : series.summary->agrees() ? "agrees" : "disagrees";
-    table.rows.push_back(shown.back());
-    table.rows.back().push_back(verdict);
+    table.rows.push_back(calculations::series_row(i + 1, source.reading.series[i]));
+    shown.emplace_back(table.rows.back().begin(), table.rows.back().begin() + static_cast<std::ptrdiff_t>(shown.front().size()));
   }
   Report report;
   report.text = aligned_columns(shown, {false, true});
