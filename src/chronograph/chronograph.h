@@ -72,7 +72,9 @@ struct DeviceSummary {
 // The device's summary beside the same figures of the shots read. The count agrees when it is the
 // number of shots read, or of those and the shots the device did not read; the mean when it lies
 // within half its last written digit plus 0.5 (rows may be whole numbers of finer readings); the
-// standard deviation, of the device's kind, within 2% or 0.2 of the unit.
+// standard deviation, of the device's kind, within 2% or 0.2 of the unit, plus what rounding finer
+// readings to the rows' last digit can change it by (half that digit, times sqrt(n / (n - 1)) for
+// a sample's: a 5-shot string of whole numbers may differ by 0.56 from the device's own).
 struct SummaryCheck {
   DeviceSummary device;
   int shots = 0;              // read

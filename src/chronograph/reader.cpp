@@ -81,6 +81,27 @@ void mark_suspects(Series& series) {
   for (Shot& shot : series.shots) shot.suspect = std::abs(shot.velocity - median) > 0.1 * median;
 }
 
+// The value of the last digit the rows are written to: 1 for whole numbers, 0.1 for one decimal.
+double row_step(const Series& series) {
+  for (double step = 1.0; step > 1e-4; step /= 10.0) {
+    const bool held = std::all_of(series.shots.begin(), series.shots.end(), [step](const Shot& shot) {
+      const double steps = shot.velocity / step;
+      return std::abs(steps - std::round(steps)) < 1e-6 * std::max(1.0, std::abs(steps));
+    });
+    if (held) return step;
+  }
+  return 0.0;
+}
+
+// How far rounding the device's finer readings to the rows' last digit can move a standard
+// deviation: each row moves by at most half that digit, which moves the root of the squared
+// deviations by at most half the digit times sqrt(n), over sqrt(n - 1) or sqrt(n).
+double rounding_allowance(const Series& series, SpreadKind kind) {
+  const double n = double(series.shots.size());
+  const double half = row_step(series) / 2.0;
+  return kind == SpreadKind::Population ? half : half * std::sqrt(n / (n - 1.0));
+}
+
 // The figures of the shots read beside the device's own: the count, the mean, the standard
 // deviation of the device's kind.
 void check_summary(SummaryCheck& check, const Series& series) {
@@ -107,7 +128,7 @@ void check_summary(SummaryCheck& check, const Series& series) {
       check.sd = std::abs(sample - *device.sd) <= std::abs(population - *device.sd) ? sample : population;
       break;
   }
-  check.sd_agrees = std::abs(*check.sd - *device.sd) <= std::max(0.02 * *device.sd, 0.2);
+  check.sd_agrees = std::abs(*check.sd - *device.sd) <= std::max(0.02 * *device.sd, 0.2) + rounding_allowance(series, device.sd_kind);
 }
 
 ReadError refusal(std::string reason, std::optional<Format> format) { return ReadError{std::move(reason), {}, format}; }

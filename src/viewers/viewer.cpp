@@ -14,6 +14,8 @@
 namespace travo {
 namespace {
 
+constexpr int kUsageStatus = 2;  // what the command line gives a call it cannot carry out
+
 bool is_there(const std::string& name) { return get_file_attr(name) != -1; }
 
 // A message over the shown screen for a moment, where the cursor is and in the colours there;
@@ -86,24 +88,30 @@ int run_viewer(const Viewer& viewer, int argc, char** argv) {
   std::string program = viewer.name;
   for (char& c : program) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   install_console(platform::make_console_from_environment(program));
+  // A screen shown ends with status 0; a usage error, or a screen file that is not there to show,
+  // with 2, as the exports say the same.
+  int status = 0;
   try {
     const std::string tail = viewer_tail(argc, argv);
     const std::string screen_file = find_screen_file(tail);
     if (!screen_file.empty() && is_other_than_regular_file(screen_file)) {
       say(not_a_regular_file_text(screen_file));
+      status = kUsageStatus;
     } else if (!screen_file.empty()) {
       show_until_esc(viewer, screen_file, kTextFileStem + tail);
       console().finish(screen_buffer());
     } else if (tail.empty()) {
       say(usage_text(viewer.name));
+      status = kUsageStatus;
     } else {
       say("Can't find " + std::string(kScreenFileStem) + tail);
+      status = kUsageStatus;
     }
   } catch (...) {
     // Whatever went wrong, the display is given back and the status stays 0.
     console().finish(screen_buffer());
   }
-  return 0;
+  return status;
 }
 
 }  // namespace travo

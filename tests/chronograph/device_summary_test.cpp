@@ -74,6 +74,11 @@ TEST(ChronographDeviceSummary, EachDevicesSummaryIsACheckNotAShot) {
        {"count 3 (read 3), mean 2767.00 (read 2767.33), sd 41.50 (read 41.53): agrees", "count 1 (read 1), mean 2771.00 (read 2771.00): agrees",
         "count 4 (read 4), mean 3195.00 (read 3195.25), sd 848.70 (read 848.51): agrees",
         "count 2 (read 2), mean 846.00 (read 846.00), sd 1.40 (read 1.41): agrees"}},
+      // Rounding to whole numbers moved this string's SD by 0.29: the device's 1.7 stands.
+      {"barrel log, rounded rows", changed(test::kBarrelLog, "S-D,1.4", "S-D,1.7"),
+       {"count 3 (read 3), mean 2767.00 (read 2767.33), sd 41.50 (read 41.53): agrees", "count 1 (read 1), mean 2771.00 (read 2771.00): agrees",
+        "count 4 (read 4), mean 3195.00 (read 3195.25), sd 848.70 (read 848.51): agrees",
+        "count 2 (read 2), mean 846.00 (read 846.00), sd 1.70 (read 1.41): agrees"}},
       {"barrel app", test::kBarrelApp, {"count 3 (read 3): agrees", "count 2 (read 2): agrees"}},
       // The population's SD, labels in the phone's language.
       {"doppler german", test::kDopplerGerman, {"mean 846.90 (read 846.87), sd 1.10 (read 1.10): agrees"}},
@@ -107,9 +112,12 @@ TEST(ChronographDeviceSummary, ADisagreementIsSaidAndTheShotsKept) {
        "count 6 (read 5), mean 2951.00 (read 2950.00) !, sd 875.80 (read 875.79): disagrees"},
       {"radar SD past 2%", changed(test::kRadarCard, "Std. Dev;875.8", "Std. Dev;895.0"),
        "count 6 (read 5), mean 2950.00 (read 2950.00), sd 895.00 (read 875.79) !: disagrees"},
-      // 0.2 of the unit for a tight string: 1.41 against 1.6 is off, against 1.6 at 2% too.
-      {"barrel SD past 0.2", changed(test::kBarrelLog, "S-D,1.4", "S-D,1.7"),
-       "count 2 (read 2), mean 846.00 (read 846.00), sd 1.70 (read 1.41) !: disagrees"},
+      // Two whole-number rows 2 apart stand for readings 1 to 3 apart: an SD of 0.71 to 2.12, and 0.2 more.
+      {"barrel SD past what rounding allows", changed(test::kBarrelLog, "S-D,1.4", "S-D,2.4"),
+       "count 2 (read 2), mean 846.00 (read 846.00), sd 2.40 (read 1.41) !: disagrees"},
+      // 0.2 of the unit for a tight string of one-decimal rows: 0.9 against 0.60 is off.
+      {"doppler SD past 0.2", changed(test::kDopplerThousands, "STD DEV,0.6", "STD DEV,0.9"),
+       "mean 1370.60 (read 1370.63), sd 0.90 (read 0.60) !: disagrees"},
       {"barrel count", changed(test::kBarrelLog, "Shots:,3", "Shots:,4"),
        "count 4 (read 3) !, mean 2767.00 (read 2767.33), sd 41.50 (read 41.53): disagrees"},
       // The Doppler's SD is the population's: its sample SD would be 12.35.

@@ -1,6 +1,6 @@
 // The exports of docs/examples/devices, one a device as each writes it (long names, the device's
 // own summary computed from its finer readings, a card with an empty report): each one reads,
-// and no device's count or mean disagrees with the shots read from it.
+// and no device's summary disagrees with the shots read from it.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -14,7 +14,7 @@ namespace fs = std::filesystem;
 
 const fs::path kExamples = fs::path(TRAVO_SOURCE_DIR) / "docs/examples/devices";
 
-TEST(ChronographExampleExports, EachDevicesExportReadsAndAgreesWithItsOwnCountAndMean) {
+TEST(ChronographExampleExports, EachDevicesExportReadsAndAgreesWithItsOwnSummary) {
   const std::vector<std::pair<std::string, std::size_t>> exports = {
       {"radar card", 2},
       {"barrel sensor/LOG.CSV", 3},
@@ -33,6 +33,7 @@ TEST(ChronographExampleExports, EachDevicesExportReadsAndAgreesWithItsOwnCountAn
       if (!s.summary) continue;
       EXPECT_TRUE(s.summary->count_agrees) << s.label;
       EXPECT_TRUE(s.summary->mean_agrees) << s.label;
+      EXPECT_TRUE(s.summary->sd_agrees) << s.label;
     }
   }
   // The card's third report is empty: passed over, the others read.

@@ -32,9 +32,10 @@ class ViewerRun {
  public:
   explicit ViewerRun(const Program& program) : program_(program) { process_.set_program(program.path); }
 
-  RunResult run(const std::vector<std::string>& args, const std::string& keys = "") {
+  // A screen shown ends with status 0; nothing to show (no extension, no such file) with 2.
+  RunResult run(const std::vector<std::string>& args, const std::string& keys = "", int status = 0) {
     RunResult r = process_.run(keys, args);
-    EXPECT_EQ(r.status, 0) << program_.name << " " << r.error_output;
+    EXPECT_EQ(r.status, status) << program_.name << " " << r.error_output;
     return r;
   }
   TravoProcess& process() { return process_; }
@@ -53,7 +54,7 @@ std::string through_the_tune(const Program& program) {
 TEST(Viewers, UsageWithoutAnExtension) {
   for (const Program& program : kPrograms) {
     ViewerRun viewer(program);
-    const RunResult r = viewer.run({});
+    const RunResult r = viewer.run({}, "", 2);
     const std::string usage = "The syntax is  `" + std::string(program.name) + " XYZ'  where XYZ is a TRAVOSCR file extension.";
     EXPECT_EQ(r.dump.text(1, 1, static_cast<int>(usage.size())), usage) << program.name;
     EXPECT_EQ(r.dump.attr(1, 1), 0x07) << program.name;
@@ -72,7 +73,7 @@ TEST(Viewers, MissingFileIsNamed) {
   for (const Program& program : kPrograms) {
     ViewerRun viewer(program);
     viewer.process().write_file("TRAVOSCR.q", test::screen_file_bytes('q', 0x1F));  // case counts
-    const RunResult r = viewer.run({"Q"}, "{Esc}");
+    const RunResult r = viewer.run({"Q"}, "{Esc}", 2);
     EXPECT_EQ(r.dump.row(1), "Can't find TRAVOSCR.Q" + std::string(59, ' ')) << program.name;
     EXPECT_EQ(r.dump.row(2), std::string(80, ' ')) << program.name;
   }
@@ -136,7 +137,7 @@ TEST(Viewers, TailLeavingTheCurrentDirectoryIsNotFound) {
       viewer.process().write_file("TRAVOSCR.X/IN", test::screen_file_bytes('i', 0x07));
       viewer.process().write_file("TRAVOSCR.ABC", test::screen_file_bytes('a', 0x07));
       if (c.tail == "..") viewer.process().write_file("TRAVOSCR...", test::screen_file_bytes('d', 0x07));
-      const RunResult r = viewer.run({c.tail}, "{F9}{Esc}");
+      const RunResult r = viewer.run({c.tail}, "{F9}{Esc}", 2);
       EXPECT_EQ(r.dump.text(1, 1, 20 + static_cast<int>(c.tail.size())), "Can't find TRAVOSCR." + c.tail)
           << program.name << " " << c.tail;
       EXPECT_TRUE(fs::is_empty(viewer.process().dir() / "TRAVOTXT.X")) << program.name << " " << c.tail;
@@ -163,7 +164,7 @@ TEST(Viewers, AScreenFileThatIsNoRegularFileIsRefused) {
       SCOPED_TRACE(std::string(program.name) + " " + kind);
       ViewerRun viewer(program);
       make_other_than_file(viewer.process().dir() / "TRAVOSCR.FIF", kind);
-      const RunResult r = viewer.run({"FIF"}, "{Esc}");
+      const RunResult r = viewer.run({"FIF"}, "{Esc}", 2);
       EXPECT_FALSE(r.timed_out);
       EXPECT_EQ(r.dump.row(1), "TRAVOSCR.FIF is not a regular file" + std::string(46, ' '));
       EXPECT_EQ(r.dump.row(2), std::string(80, ' '));

@@ -27,8 +27,8 @@ TEST_F(ShowInTmux, MessagesAreLeftOnTheTerminal) {
   };
   for (const auto& [args, message] : cases) {
     TmuxSession session(80, 25, command(args));
-    ASSERT_TRUE(session.wait_for_text("EXIT-0")) << args;
-    EXPECT_NE(session.capture().find(message + "\nEXIT-0"), std::string::npos) << session.capture();
+    ASSERT_TRUE(session.wait_for_text("EXIT-2")) << args;  // nothing to show: a usage error
+    EXPECT_NE(session.capture().find(message + "\nEXIT-2"), std::string::npos) << session.capture();
     EXPECT_EQ(session.display("#{alternate_on}"), "0\n");
   }
 }
