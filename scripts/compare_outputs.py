@@ -9,6 +9,9 @@ are collected: exit status, standard output and error, the headless dump, frames
 every file left in those folders (names, kinds, permissions, bytes). Paths of the folders are
 written as <ROOT0>, <BUILD>, <HOME> so that two runs compare equal.
 
+The test suite records a corpus when TRAVO_TEST_RECORD names a folder (tests/support/run_record.h):
+  TRAVO_TEST_RECORD=/path/to/corpus ctest --test-dir build -j4
+
 The program runs from a hard link (or copy) in a fresh folder of its own: files it writes beside
 itself are collected too, and the program's directory has the same length for every build.
 

@@ -81,7 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string bytes(reinterpret_cast<const char*>(data), size);
   check(bytes, {});
   check(bytes, {.preferred_unit = VelocityUnit::MetresPerSecond, .include_sighters = true});
-  for (const Format format : kAllFormats) check(bytes, {.device = format});
+  for (const Format format : all_formats()) check(bytes, {.device = format});
   ReadOptions by_column;
   by_column.column.number = 2;
   check(bytes, by_column);

@@ -1,6 +1,8 @@
 #pragma once
-// What a calculation says when its entries cannot be computed: the screen's own message and the
-// entry it belongs to, which the screen shows in its place and the command line names.
+// What a calculation says when its entries cannot be computed: its message and the entry it
+// belongs to, which the screen shows in its place and the command line names with the entry's
+// option and text.
+#include <string>
 #include <string_view>
 #include <utility>
 #include <variant>
@@ -13,8 +15,14 @@ inline constexpr std::string_view kAllEntries = " All entries must be completed 
 inline constexpr std::string_view kNoZeros = " No Zeros please ";
 
 struct Refusal {
-  std::string_view message;  // code page 437, blanks included, as the screen shows it
-  int entry = kNoEntry;      // the entry to go back to, by its place in the screen's order
+  std::string message;   // code page 437, blanks included, as the screen shows it
+  int entry = kNoEntry;  // the entry it belongs to, by its place in the calculation's table
+  bool silent = false;   // the screen says nothing (it takes a figure away or edits again):
+                         // the message is the command line's alone
+
+  Refusal() = default;
+  Refusal(std::string_view why, int which = kNoEntry, bool unsaid = false)  // NOLINT: a message is a refusal
+      : message(why), entry(which), silent(unsaid) {}
 };
 
 // A result, or the first refusal met on the way to it (a Refusal, or a calculation's own kind).

@@ -18,6 +18,24 @@ Piece shown_at(double value, std::string_view picture, int col) {
   return placed_at(shown(value, picture), static_cast<int>(picture.size()), col);
 }
 
+ShownFigure shown_figure(double value, std::string_view picture, int col) {
+  auto pieces = picture_pieces(number_to_text(static_cast<float>(value)), picture);
+  if (!pieces) return {value, placed_at({}, static_cast<int>(picture.size()), col), {}};
+  std::string text = picture_text(*pieces);
+  return {value, placed_at(std::move(text), static_cast<int>(picture.size()), col), std::move(pieces->cells)};
+}
+
+ShownFigure fixed_figure(double value, std::string text, int width, int col, std::string figure) {
+  return {value, placed_at(std::move(text), width, col), std::move(figure)};
+}
+
+std::string data_value(std::string_view shown) {
+  std::string value = trim_text(shown);
+  if (value.starts_with('.')) value.insert(0, "0");
+  if (value.starts_with("-.")) value.insert(1, "0");
+  return value;
+}
+
 std::string factor_entry_text(float factor) { return left_text(trim_text(number_to_text(factor)), 6); }
 
 }  // namespace travo::calculations

@@ -77,6 +77,21 @@ Scale axis_scale(const Axis& axis, double low, double high, int most_ticks) {
   return nice_scale(axis.min.value_or(low), axis.max.value_or(high), most_ticks, !given);
 }
 
+double least_spacing(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  double spacing = 0.0;
+  for (std::size_t k = 1; k < values.size(); ++k)
+    if (const double gap = values[k] - values[k - 1]; gap > 0.0 && (spacing == 0.0 || gap < spacing)) spacing = gap;
+  if (spacing == 0.0 && !values.empty()) spacing = std::max(std::fabs(values.front()) * 0.05, 0.1);
+  return spacing;
+}
+
+void set_range_with_room(Axis& axis, double low, double high, double room_below, double room_above) {
+  const double span = high > low ? high - low : std::max(std::fabs(high) * 0.01, 1.0);
+  axis.min = low - room_below * span;
+  axis.max = high + room_above * span;
+}
+
 Extent panel_extent(const Chart& chart, const Panel& panel) {
   Range x, y;
   for (const Panel& p : chart.panels) add_panel_x(x, p);

@@ -94,6 +94,13 @@ Scale nice_scale(double low, double high, int most_ticks, bool round_out);
 // The scale of an axis over the figures it covers: its own range when it has one, else rounded out.
 Scale axis_scale(const Axis& axis, double low, double high, int most_ticks);
 
+// The least distance between two different values, how far apart marks at them stand; values all
+// alike: a twentieth of their size, at least 0.1.
+double least_spacing(std::vector<double> values);
+// The axis over low to high with room below and above for notes, as fractions of the span; a span
+// of none is taken as 1% of high, at least 1.
+void set_range_with_room(Axis& axis, double low, double high, double room_below, double room_above);
+
 // The range the figures of every panel cover horizontally, and those of this panel vertically.
 struct Extent {
   double x_min, x_max, y_min, y_max;

@@ -4,7 +4,7 @@
 // rows "shot, speed, unit". The device's series numbers restart after a reset, so the series are
 // told apart by their place in the file; the label is the device's.
 #include "chronograph/formats.h"
-#include "chronograph/text.h"
+#include "chronograph/text_records.h"
 
 namespace travo::chronograph::detail {
 namespace {

@@ -23,8 +23,9 @@ enum class Format {
   Plain,         // one velocity a line, or a CSV column named by its header or chosen by number
 };
 
-inline constexpr Format kAllFormats[] = {Format::Radar,      Format::BarrelSensor, Format::DopplerCsv, Format::DopplerFit,
-                                         Format::Target,     Format::Optical,      Format::Plain};
+// Every format, in the order of the one table of formats (which names each, tells it from its
+// content and reads it).
+std::vector<Format> all_formats();
 
 // Short stable names, fit for a command-line switch: radar, barrel-sensor, doppler-csv,
 // doppler-fit, target, optical, plain.

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "chronograph/chronograph.h"
-#include "chronograph/text.h"
+#include "chronograph/text_records.h"
 
 namespace travo::chronograph::detail {
 

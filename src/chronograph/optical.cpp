@@ -6,7 +6,7 @@
 #include <unordered_map>
 
 #include "chronograph/formats.h"
-#include "chronograph/text.h"
+#include "chronograph/text_records.h"
 
 namespace travo::chronograph::detail {
 namespace {

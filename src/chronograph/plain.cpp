@@ -10,7 +10,7 @@
 #include <utility>
 
 #include "chronograph/formats.h"
-#include "chronograph/text.h"
+#include "chronograph/text_records.h"
 
 namespace travo::chronograph::detail {
 namespace {

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "chronograph/formats.h"
-#include "chronograph/text.h"
+#include "chronograph/text_records.h"
 
 namespace travo::chronograph::detail {
 namespace {

@@ -6,50 +6,49 @@
 
 #include "chronograph/chronograph.h"
 #include "chronograph/formats.h"
-#include "chronograph/text.h"
+#include "chronograph/text_records.h"
+#include "numbers/unit_factors.h"
 
 namespace travo::chronograph {
 namespace {
 
-struct NamedFormat {
+// Every format, once: its name, how its content tells it, its reader. A binary format tells
+// itself from the bytes, before any text is read of them; the text formats are tried in the
+// table's order, and the one with no sign (plain) is what is left. A new format is a reader of
+// its own and a row here.
+struct FormatRow {
   Format format;
   std::string_view name;
+  bool binary;
+  bool (*tells)(std::string_view content);  // none: every text that no other format tells
+  std::vector<Series> (*read)(std::string_view content, const ReadOptions& options);
 };
 
-constexpr NamedFormat kNames[] = {
-    {Format::Radar, "radar"},   {Format::BarrelSensor, "barrel-sensor"}, {Format::DopplerCsv, "doppler-csv"},
-    {Format::DopplerFit, "doppler-fit"}, {Format::Target, "target"}, {Format::Optical, "optical"},
-    {Format::Plain, "plain"},
+constexpr FormatRow kFormats[] = {
+    {Format::Radar, "radar", false, detail::looks_like_radar, detail::read_radar},
+    {Format::BarrelSensor, "barrel-sensor", false, detail::looks_like_barrel_sensor, detail::read_barrel_sensor},
+    {Format::DopplerCsv, "doppler-csv", false, detail::looks_like_doppler_csv, detail::read_doppler_csv},
+    {Format::DopplerFit, "doppler-fit", true, detail::looks_like_fit, detail::read_fit},
+    {Format::Target, "target", false, detail::looks_like_target, detail::read_target},
+    {Format::Optical, "optical", false, detail::looks_like_optical, detail::read_optical},
+    {Format::Plain, "plain", false, nullptr, detail::read_plain},
 };
 
-// The device formats of text, in the order they are tried; plain is what is left.
-constexpr Format kTextDevices[] = {Format::Radar, Format::BarrelSensor, Format::DopplerCsv, Format::Target, Format::Optical};
-
-bool looks_like(Format format, std::string_view text) {
-  switch (format) {
-    case Format::Radar: return detail::looks_like_radar(text);
-    case Format::BarrelSensor: return detail::looks_like_barrel_sensor(text);
-    case Format::DopplerCsv: return detail::looks_like_doppler_csv(text);
-    case Format::Target: return detail::looks_like_target(text);
-    case Format::Optical: return detail::looks_like_optical(text);
-    case Format::DopplerFit: return detail::looks_like_fit(text);
-    case Format::Plain: return true;
-  }
-  return false;
+const FormatRow& row_of(Format format) {
+  for (const FormatRow& row : kFormats)
+    if (row.format == format) return row;
+  return kFormats[std::size(kFormats) - 1];
 }
 
-std::vector<Series> read_as(Format format, std::string_view content, const ReadOptions& options) {
-  switch (format) {
-    case Format::Radar: return detail::read_radar(content, options);
-    case Format::BarrelSensor: return detail::read_barrel_sensor(content, options);
-    case Format::DopplerCsv: return detail::read_doppler_csv(content, options);
-    case Format::DopplerFit: return detail::read_fit(content, options);
-    case Format::Target: return detail::read_target(content, options);
-    case Format::Optical: return detail::read_optical(content, options);
-    case Format::Plain: return detail::read_plain(content, options);
-  }
-  return {};
+// The binary format the bytes are, or none.
+const FormatRow* binary_format_of(std::string_view bytes) {
+  for (const FormatRow& row : kFormats)
+    if (row.binary && row.tells(bytes)) return &row;
+  return nullptr;
 }
+
+// Whether a text format's sign is in the text (plain's always is).
+bool text_tells(const FormatRow& row, std::string_view text) { return !row.binary && (!row.tells || row.tells(text)); }
 
 double median_of(std::vector<double> values) {
   const std::size_t half = values.size() / 2;
@@ -135,17 +134,18 @@ void check_summary(SummaryCheck& check, const Series& series) {
 ReadError refusal(std::string reason, std::optional<Format> format) { return ReadError{std::move(reason), {}, format}; }
 
 // The format of the bytes, or why they are not a chronograph file at all.
-std::variant<Format, ReadError> format_of(std::string_view bytes, std::string_view text, const ReadOptions& options) {
-  const bool fit = detail::looks_like_fit(bytes);
+std::variant<const FormatRow*, ReadError> format_of(const FormatRow* binary, std::string_view text,
+                                                    const ReadOptions& options) {
   if (options.device) {
-    const bool matches = *options.device == Format::DopplerFit ? fit : (!fit && looks_like(*options.device, text));
-    if (matches) return *options.device;
-    return refusal("not a file of the " + std::string(format_name(*options.device)) + " format", std::nullopt);
+    const FormatRow& wanted = row_of(*options.device);
+    const bool matches = wanted.binary ? binary == &wanted : (!binary && text_tells(wanted, text));
+    if (matches) return &wanted;
+    return refusal("not a file of the " + std::string(wanted.name) + " format", std::nullopt);
   }
-  if (fit) return Format::DopplerFit;
-  for (const Format format : kTextDevices)
-    if (looks_like(format, text)) return format;
-  return Format::Plain;
+  if (binary) return binary;
+  for (const FormatRow& row : kFormats)
+    if (row.tells && text_tells(row, text)) return &row;
+  return &row_of(Format::Plain);
 }
 
 ReadResult read_bytes(std::string_view bytes, const ReadOptions& options) {
@@ -154,14 +154,15 @@ ReadResult read_bytes(std::string_view bytes, const ReadOptions& options) {
   if (utf16) bytes = *utf16;
   if (bytes.empty()) return {refusal("the file is empty", std::nullopt)};
   std::string storage;
-  const bool fit = detail::looks_like_fit(bytes);
-  const std::string_view text = fit ? bytes : detail::cleaned_text(bytes, storage);
-  if (!fit && detail::has_control_bytes(text)) return {refusal("binary data, not a chronograph file", std::nullopt)};
-  const auto found = format_of(bytes, text, options);
+  const FormatRow* binary = binary_format_of(bytes);
+  const std::string_view text = binary ? bytes : detail::cleaned_text(bytes, storage);
+  if (!binary && detail::has_control_bytes(text)) return {refusal("binary data, not a chronograph file", std::nullopt)};
+  const auto found = format_of(binary, text, options);
   if (const auto* error = std::get_if<ReadError>(&found)) return {*error};
-  const Format format = std::get<Format>(found);
+  const FormatRow& row = *std::get<const FormatRow*>(found);
+  const Format format = row.format;
   try {
-    Reading reading{.format = format, .series = read_as(format, text, options)};
+    Reading reading{.format = format, .series = row.read(text, options)};
     for (Series& series : reading.series) leave_out_impossible(series);
     std::erase_if(reading.series, [](const Series& s) { return s.shots.empty() && s.left_out.empty(); });
     const bool any_shot = std::any_of(reading.series.begin(), reading.series.end(), [](const Series& s) { return !s.shots.empty(); });
@@ -179,22 +180,24 @@ ReadResult read_bytes(std::string_view bytes, const ReadOptions& options) {
 
 }  // namespace
 
-std::string_view format_name(Format format) {
-  for (const NamedFormat& named : kNames)
-    if (named.format == format) return named.name;
-  return "plain";
+std::vector<Format> all_formats() {
+  std::vector<Format> formats;
+  for (const FormatRow& row : kFormats) formats.push_back(row.format);
+  return formats;
 }
 
+std::string_view format_name(Format format) { return row_of(format).name; }
+
 std::optional<Format> format_from_name(std::string_view name) {
-  for (const NamedFormat& named : kNames)
-    if (named.name == name) return named.format;
+  for (const FormatRow& row : kFormats)
+    if (row.name == name) return row.format;
   return std::nullopt;
 }
 
 std::string_view unit_name(VelocityUnit unit) { return unit == VelocityUnit::MetresPerSecond ? "m/s" : "ft/s"; }
 
 double convert_velocity(double velocity, VelocityUnit from, VelocityUnit to) {
-  constexpr double kMetresPerFoot = 0.3048;
+  using unit_factors::kMetresPerFoot;
   if (from == to) return velocity;
   return from == VelocityUnit::FeetPerSecond ? velocity * kMetresPerFoot : velocity / kMetresPerFoot;
 }

@@ -1,104 +1,77 @@
 // travo bc: the three ballistic-coefficient calculations of the Coeff. menu.
-#include <optional>
-
 #include "calculations/ballistics/bullet_shape.h"
 #include "calculations/ballistics/compare_bullets.h"
 #include "calculations/ballistics/velocity_drop.h"
 #include "cli/commands.h"
+#include "cli/entry_options.h"
 
 namespace travo::cli {
 namespace {
 
-// An entry window of a coefficient screen: what the option takes, its label and its unit.
-struct Entry {
-  EntryRule rule;
-  std::string label;
-  std::optional<Quantity> unit;
-};
-using Entries = std::vector<Entry>;
+using calculations::EntryTable;
+using calculations::EntryTexts;
 
-// Reads the entries in the screen's order; their figures go to the entries section.
-std::vector<float> read(const Options& o, UnitSystem units, const Entries& entries, Section& section) {
-  std::vector<float> values;
-  for (const Entry& e : entries) {
-    const std::string text = entry_text(o, e.rule);
-    values.push_back(entry_value(text));
-    const std::string unit = e.unit ? unit_name(unit_of(*e.unit, units)) : "";
-    section.figures.push_back({e.rule.option, data_value(text), unit, false, e.label});
-  }
-  return values;
+// A boat-tail question as an option without a value.
+OptionDef question_option(const EntryDef& question, std::string_view prefix) {
+  return {std::string(question.option), "", std::string(prefix) + std::string(question.help), ""};
 }
 
-// A yes/no answer of a boat-tail question, given by an option without a value.
-bool read_answer(const Options& o, const std::string& option, const std::string& label, Section& section) {
-  const bool yes = o.has(option);
-  section.figures.push_back({option, yes ? "yes" : "no", "", true, label});
+// The answer as given: the option present or not.
+bool answer(const Options& o, const EntryDef& question, Section& section) {
+  const bool yes = o.has(std::string(question.option));
+  section.figures.push_back({std::string(question.key), yes ? "yes" : "no", "", true, std::string(question.label)});
   return yes;
 }
 
-// The calculation's refusal, with the option of the entry it belongs to (entries in the screen's
-// order). Zeros are refused as each entry is read, as the windows refuse them.
-calculations::ShownCoefficient accepted(const calculations::Outcome<calculations::ShownCoefficient>& outcome,
-                                        const Entries& entries) {
-  if (outcome.refused()) {
-    const calculations::Refusal& why = outcome.refusal();
-    refuse(why.message, "--" + entries[static_cast<std::size_t>(why.entry)].rule.option);
-  }
+// The entries from first on, count of them, as figures of the section.
+void add_entries(EntryTable table, const EntryTexts& texts, std::size_t first, std::size_t count, UnitSystem units,
+                 Section& section) {
+  for (std::size_t i = first; i < first + count; ++i) section.figures.push_back(entry_figure(table[i], texts[i], units));
+}
+
+// The calculation's refusal, in the shape of every refusal; zeros are refused as each entry is
+// read, as the windows refuse them.
+calculations::ShownFigure accepted(const calculations::Outcome<calculations::ShownFigure>& outcome, EntryTable table,
+                                   const EntryTexts& texts) {
+  if (outcome.refused()) refuse(outcome.refusal(), table, texts);
   return *outcome;
 }
 
-std::string key_of(std::string option) {
-  for (char& c : option)
-    if (c == '-') c = '_';
-  return option;
+calculations::ShownFigure from_drop(const Options& o, const Settings& settings, Section& section) {
+  const EntryTable table = calculations::velocity_drop_entries();
+  const UnitSystem units = settings.unit_system();
+  const EntryTexts texts = entry_texts(o, table, settings);
+  add_entries(table, texts, 0, table.size(), units, section);
+  return accepted(calculations::velocity_drop(calculations::velocity_drop_values(units, texts)), table, texts);
 }
 
-calculations::ShownCoefficient from_drop(const Options& o, const Settings& settings, Section& section) {
-  const Entries entries = {
-      {{"factor", calculations::factor_entry_text(settings.atmos_factor)}, "Atmospheric Correction", {}},
-      {{"initial-velocity", ""}, "Initial Velocity", Quantity::Velocity},
-      {{"final-velocity", ""}, "Final Velocity", Quantity::Velocity},
-      {{"distance", ""}, "Distance", Quantity::DropDistance}};
+calculations::ShownFigure from_bullets(const Options& o, const Settings& settings, Section& section) {
+  using namespace calculations;
+  const EntryTable table = compare_bullets_entries();
+  const EntryTable questions = compare_bullets_questions();
   const UnitSystem units = settings.unit_system();
-  const auto v = read(o, units, entries, section);
-  return accepted(calculations::velocity_drop({units, v[0], v[1], v[2], v[3]}), entries);
+  const bool reference_tail = answer(o, questions[kReferenceBoatTail], section);
+  const EntryTexts texts = entry_texts(o, table, settings);
+  add_entries(table, texts, kReferenceWeight, kNewWeight - kReferenceWeight, units, section);
+  const bool new_tail = answer(o, questions[kNewBoatTail], section);
+  add_entries(table, texts, kNewWeight, table.size() - kNewWeight, units, section);
+  return accepted(compare_bullets(compare_bullets_values(reference_tail, new_tail, texts)), table, texts);
 }
 
-calculations::ShownCoefficient from_bullets(const Options& o, const Settings& settings, Section& section) {
-  const Entries reference = {
-      {{"reference-weight", "", 5}, "Knownst B.C.: Weight", Quantity::ComparedWeight},
-      {{"reference-diameter", "", 5}, "Knownst B.C.: Diameter", Quantity::ComparedDiameter},
-      {{"reference-bc", "", 5}, "Knownst B.C.: Ball. Coeff.", {}}};
-  const Entries fresh = {
-      {{"new-weight", "", 5}, "Unbeknownst B.C.: Weight", Quantity::ComparedWeight},
-      {{"new-diameter", "", 5}, "Unbeknownst B.C.: Diameter", Quantity::ComparedDiameter}};
+calculations::ShownFigure from_shape(const Options& o, const Settings& settings, Section& section) {
+  const EntryTable table = calculations::bullet_shape_entries();
   const UnitSystem units = settings.unit_system();
-  const bool reference_tail = read_answer(o, "reference-boat-tail", "Knownst B.C.: Boat Tail?", section);
-  const auto r = read(o, units, reference, section);
-  const bool new_tail = read_answer(o, "new-boat-tail", "Unbeknownst B.C.: Boat Tail?", section);
-  const auto n = read(o, units, fresh, section);
-  Entries both = reference;
-  both.insert(both.end(), fresh.begin(), fresh.end());
-  return accepted(calculations::compare_bullets({reference_tail, r[0], r[1], r[2], new_tail, n[0], n[1]}), both);
-}
-
-calculations::ShownCoefficient from_shape(const Options& o, const Settings& settings, Section& section) {
-  const Entries entries = {
-      {{"weight", ""}, "Bullet Weight", Quantity::BulletWeight},
-      {{"diameter", ""}, "Bullet Diameter", Quantity::ShapeLength},
-      {{"head-length", ""}, "Head Length", Quantity::ShapeLength},
-      {{"tip-diameter", ""}, "Tip Diameter", Quantity::ShapeLength}};
-  const UnitSystem units = settings.unit_system();
-  const bool tail = read_answer(o, "boat-tail", "Boat Tail?", section);
-  const auto v = read(o, units, entries, section);
-  return accepted(calculations::bullet_shape({units, tail, v[0], v[1], v[2], v[3]}), entries);
+  const bool tail = answer(o, calculations::bullet_shape_question(), section);
+  const EntryTexts texts = entry_texts(o, table, settings);
+  add_entries(table, texts, 0, table.size(), units, section);
+  return accepted(calculations::bullet_shape(calculations::bullet_shape_values(units, tail, texts)), table, texts);
 }
 
 Report bc_report(const Options& o, CommandIo& io) {
   const Settings settings = command_settings(o, io.program_dir);
   const std::string from = o.get_or("from", "");
   Section entries{"entries", {}};
-  calculations::ShownCoefficient bc;
+  calculations::ShownFigure bc;
   if (from == "drop") {
     bc = from_drop(o, settings, entries);
   } else if (from == "bullets") {
@@ -108,14 +81,30 @@ Report bc_report(const Options& o, CommandIo& io) {
   } else {
     throw CommandError("--from: '" + from + "' is none of drop, bullets, shape");
   }
-  for (Figure& figure : entries.figures) figure.key = key_of(figure.key);
+  const calculations::ResultDef& result = calculations::kCoefficientResult;
   Report report;
-  report.command = "bc";
   report.unit_system = unit_system_name(settings);
-  report.sections = {entries, {"results", {{"ballistic_coefficient", data_value(bc.figure.text), "", false,
-                                            "Ballistic Coefficient"}}}};
+  report.sections = {entries,
+                     {"results", {{std::string(result.key), data_value(bc.figure), "", false, std::string(result.label)}}}};
   report.text = figure_lines(report.sections);
   return report;
+}
+
+// The options of the three calculations, each in its screen's order, its questions first.
+std::vector<OptionDef> bc_options() {
+  using namespace calculations;
+  std::vector<OptionDef> options = {{"from", "drop|bullets|shape", "which of the three calculations", ""}};
+  const auto add = [&](std::vector<OptionDef> more) { options.insert(options.end(), more.begin(), more.end()); };
+  add(entry_options(velocity_drop_entries(), "drop: "));
+  const EntryTable bullets = compare_bullets_entries();
+  const EntryTable questions = compare_bullets_questions();
+  options.push_back(question_option(questions[kReferenceBoatTail], "bullets: "));
+  add(entry_options(bullets.first(kNewWeight), "bullets: "));
+  options.push_back(question_option(questions[kNewBoatTail], "bullets: "));
+  add(entry_options(bullets.subspan(kNewWeight), "bullets: "));
+  options.push_back(question_option(bullet_shape_question(), "shape: "));
+  add(entry_options(bullet_shape_entries(), "shape: "));
+  return options;
 }
 
 }  // namespace
@@ -125,26 +114,7 @@ CommandDef bc_command() {
       .name = "bc",
       .synopsis = "--from drop|bullets|shape [entries] [options]",
       .summary = "a ballistic coefficient from a velocity drop, a known bullet, or the bullet's shape",
-      .options =
-          {
-              {"from", "drop|bullets|shape", "which of the three calculations", ""},
-              {"factor", "N", "drop: atmospheric correction during the measurement", "the factor of TRAVO.INI"},
-              {"initial-velocity", "N", "drop: the first velocity, f/s or m/s", ""},
-              {"final-velocity", "N", "drop: the second velocity, below the first", ""},
-              {"distance", "N", "drop: yds or mtr between the two", ""},
-              {"reference-boat-tail", "", "bullets: the known bullet has a boat tail", ""},
-              {"reference-weight", "N", "bullets: weight of the known bullet, gr. or gm.", ""},
-              {"reference-diameter", "N", "bullets: its diameter, in. or mm.", ""},
-              {"reference-bc", "N", "bullets: its ballistic coefficient", ""},
-              {"new-boat-tail", "", "bullets: the new bullet has a boat tail", ""},
-              {"new-weight", "N", "bullets: weight of the new bullet", ""},
-              {"new-diameter", "N", "bullets: its diameter", ""},
-              {"boat-tail", "", "shape: the bullet has a boat tail", ""},
-              {"weight", "N", "shape: bullet weight, gr. or gm.", ""},
-              {"diameter", "N", "shape: bullet diameter, in. or mm.", ""},
-              {"head-length", "N", "shape: head length, in. or mm.", ""},
-              {"tip-diameter", "N", "shape: tip diameter, in. or mm.", ""},
-          },
+      .options = bc_options(),
       .takes_operands = false,
       .build = bc_report,
   };

@@ -47,7 +47,8 @@ int run_command(const CommandDef& command, const std::vector<std::string>& args,
       return 0;
     }
     const Format format = format_of(options);
-    const Report report = command.build(options, io);
+    Report report = command.build(options, io);
+    report.command = command.name;
     write_report(report, format, io.out);
     return 0;
   } catch (const CommandError& error) {
@@ -57,7 +58,9 @@ int run_command(const CommandDef& command, const std::vector<std::string>& args,
 }
 
 bool wants_command_line(const std::vector<std::string>& args) {
-  if (!args.empty() && find_command(args[0]) != nullptr) return true;
+  // A switch ("/NFA") is never a command's name: the full screen starts without building the
+  // commands' option tables.
+  if (!args.empty() && !args[0].starts_with('/') && find_command(args[0]) != nullptr) return true;
   for (const std::string& arg : args)
     if (arg.starts_with("--")) return true;
   return false;

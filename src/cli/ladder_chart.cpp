@@ -14,12 +14,7 @@ using stats::StepFigures;
 double charge_spacing(const std::vector<StepFigures>& steps) {
   std::vector<double> charges;
   for (const StepFigures& f : steps) charges.push_back(f.charge);
-  std::sort(charges.begin(), charges.end());
-  double spacing = 0.0;
-  for (std::size_t k = 1; k < charges.size(); ++k)
-    if (const double gap = charges[k] - charges[k - 1]; gap > 0.0 && (spacing == 0.0 || gap < spacing)) spacing = gap;
-  if (spacing == 0.0) spacing = std::max(std::fabs(charges.front()) * 0.05, 0.1);
-  return spacing;
+  return charts::least_spacing(std::move(charges));
 }
 
 double sd_of(const StepFigures& f) { return f.sample_sd.value_or(0.0); }
@@ -33,9 +28,7 @@ void set_velocity_range(charts::Axis& axis, const std::vector<StepFigures>& step
     low = std::min(low, bottom_of(f));
     high = std::max(high, top_of(f));
   }
-  const double span = high > low ? high - low : std::max(std::fabs(high) * 0.01, 1.0);
-  axis.min = low - 0.2 * span;
-  axis.max = high + 0.3 * span;
+  charts::set_range_with_room(axis, low, high, 0.2, 0.3);
 }
 
 // A band over each run of flat steps, from the step before the first flat one to the last.

@@ -164,39 +164,31 @@ std::vector<std::string> text_of(const LadderResult& r, const std::string& title
 // ---- CSV and JSON -----------------------------------------------------------------------------
 
 Table steps_table(const LadderResult& r) {
-  const std::string& v = r.velocity_unit;
   Table table;
   table.name = "steps";
-  table.keys = {"charge",      "entries",      "mean",  "sample_sd", "es",         "t_ci95_low", "t_ci95_high",
-                "sd_ci95_low", "sd_ci95_high", "delta", "per_unit",  "p_previous", "flat"};
-  table.units = {r.step_unit, "", v, v, v, v, v, v, v, v, v + " per " + r.step_unit, "", ""};
-  table.booleans = {"flat"};
-  for (const LadderRow& row : r.rows)
-    table.rows.push_back({row.charge, row.entries, row.mean, row.sample_sd, row.es, row.t_ci95_low, row.t_ci95_high,
-                          row.sd_ci95_low, row.sd_ci95_high, row.delta, row.per_unit, row.p_previous, row.flat ? "true" : "false"});
+  for (const calculations::LadderColumn& column : calculations::kLadderColumns) {
+    table.keys.emplace_back(column.key);
+    table.units.push_back(calculations::ladder_unit(r, column.unit));
+    if (column.flag) table.booleans.emplace_back(column.key);
+  }
+  for (const LadderRow& row : r.rows) table.rows.push_back(calculations::ladder_row_figures(row));
   return table;
 }
 
-Figure nullable(std::string key, std::string value, std::string unit) {
-  Figure figure{std::move(key), std::move(value), std::move(unit)};
-  figure.nullable = true;
-  return figure;
+// The figures as given, each JSON null where the ladder has none.
+Section nullable_section(std::string name, const std::vector<calculations::NamedFigure>& figures) {
+  Section section{std::move(name), {}};
+  for (const calculations::NamedFigure& f : figures) {
+    Figure figure{std::string(f.name.key), f.text, f.unit};
+    figure.nullable = true;
+    section.figures.push_back(std::move(figure));
+  }
+  return section;
 }
 
 std::vector<Section> data_sections(const LadderResult& r) {
-  const std::string slope_unit = r.velocity_unit + " per " + r.step_unit;
-  Section fit{"fit",
-              {nullable("slope", r.slope, slope_unit), nullable("slope_ci95_low", r.slope_ci95_low, slope_unit),
-               nullable("slope_ci95_high", r.slope_ci95_high, slope_unit), nullable("intercept", r.intercept, r.velocity_unit)}};
-  std::string first, last, steps;
-  if (const auto& run = r.analysis.longest_flat) {
-    first = r.rows[static_cast<std::size_t>(run->first)].charge;
-    last = r.rows[static_cast<std::size_t>(run->last)].charge;
-    steps = std::to_string(run->last - run->first + 1);
-  }
-  Section flat{"longest_flat_run",
-               {nullable("first", first, r.step_unit), nullable("last", last, r.step_unit), nullable("steps", steps, "")}};
-  return {fit, flat};
+  return {nullable_section("fit", calculations::ladder_fit_figures(r)),
+          nullable_section("longest_flat_run", calculations::ladder_flat_run_figures(r))};
 }
 
 // ---- What was read, on standard error ---------------------------------------------------------

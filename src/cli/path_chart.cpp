@@ -1,6 +1,6 @@
 #include "cli/path_chart.h"
 
-#include "cli/common.h"
+#include "cli/command_context.h"
 #include "cli/report.h"
 
 namespace travo::cli {
@@ -13,9 +13,11 @@ constexpr charts::Mark kMarks[] = {charts::Mark::Circle,        charts::Mark::Fi
 constexpr charts::Dash kDashes[] = {charts::Dash::Solid, charts::Dash::Dashed, charts::Dash::DashDot,
                                     charts::Dash::LongDash, charts::Dash::Dotted};
 
-std::vector<charts::Point> points_of(const std::vector<double>& x, const std::vector<double>& y) {
+// A line of the table against the range line: each range point's figures as computed.
+std::vector<charts::Point> points_of(const calculations::TableLine& x, const calculations::TableLine& y) {
   std::vector<charts::Point> points;
-  for (std::size_t i = 0; i < x.size() && i < y.size(); ++i) points.push_back({x[i], y[i]});
+  for (std::size_t i = 0; i < x.cells.size() && i < y.cells.size(); ++i)
+    points.push_back({x.cells[i].value, y.cells[i].value});
   return points;
 }
 
@@ -23,24 +25,25 @@ std::vector<charts::Point> points_of(const std::vector<double>& x, const std::ve
 
 charts::Chart path_chart(const calculations::BulletPathResult& result, const std::string& title,
                          const std::string& crosswind) {
-  const calculations::PathFigures& f = result.figures;
+  using calculations::kPathBoreLine;
+  const calculations::TableLine& ranges = result.lines[calculations::kPathRangeLine];
+  const double furthest = ranges.cells.back().value;
   const std::string range = unit_name(result.range);
   const std::string length = unit_name(result.length);
   charts::Chart chart;
   chart.title = title;
   chart.x.title = "Range (" + range + ")";
   chart.x.min = 0.0;
-  chart.x.max = f.range.back();
+  chart.x.max = furthest;
 
   charts::Panel path;
   path.y.title = "Path above the line of sight (" + length + ")";
-  charts::Line sight{"line of sight", {{0.0, 0.0}, {f.range.back(), 0.0}}, charts::Dash::Solid};
+  charts::Line sight{"line of sight", {{0.0, 0.0}, {furthest, 0.0}}, charts::Dash::Solid};
   sight.width = 0.8;
   path.lines.push_back(sight);
-  const std::vector<std::string>& ranges = result.lines[calculations::kPathRangeLine].cells;
-  for (std::size_t j = 0; j < f.path.size(); ++j) {
-    charts::Line line{"zero " + data_value(ranges[j + 1]) + " " + range, points_of(f.range, f.path[j]),
-                      kDashes[j % std::size(kDashes)]};
+  for (std::size_t j = 0; j + kPathBoreLine + 1 < result.lines.size(); ++j) {
+    charts::Line line{"zero " + data_value(ranges.cells[j + 1].figure) + " " + range,
+                      points_of(ranges, result.lines[kPathBoreLine + 1 + j]), kDashes[j % std::size(kDashes)]};
     line.mark = kMarks[j % std::size(kMarks)];
     path.lines.push_back(std::move(line));
   }
@@ -48,7 +51,7 @@ charts::Chart path_chart(const calculations::BulletPathResult& result, const std
 
   charts::Panel drift;
   drift.y.title = "Drift in a " + crosswind + " crosswind (" + length + ")";
-  charts::Line line{"", points_of(f.range, f.drift), charts::Dash::Solid};
+  charts::Line line{"", points_of(ranges, result.lines[calculations::kPathDriftLine]), charts::Dash::Solid};
   line.mark = charts::Mark::Dot;
   drift.lines.push_back(std::move(line));
   chart.panels.push_back(std::move(drift));

@@ -9,13 +9,6 @@
 namespace travo::cli {
 namespace {
 
-std::string trimmed(std::string_view text) {
-  const auto begin = text.find_first_not_of(' ');
-  if (begin == std::string_view::npos) return {};
-  const auto end = text.find_last_not_of(' ');
-  return std::string(text.substr(begin, end - begin + 1));
-}
-
 bool all_digits(std::string_view text) {
   if (text.empty()) return false;
   for (const char c : text)
@@ -172,13 +165,6 @@ std::vector<std::string> figure_lines(const std::vector<Section>& sections) {
     }
   }
   return lines;
-}
-
-std::string data_value(std::string_view shown) {
-  std::string value = trimmed(shown);
-  if (value.starts_with('.')) value.insert(0, "0");
-  if (value.starts_with("-.")) value.insert(1, "0");
-  return value;
 }
 
 bool is_json_number(std::string_view text) {

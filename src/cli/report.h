@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "calculations/shown.h"
+
 namespace travo::cli {
 
 enum class Format { Text, Csv, Json };
@@ -54,8 +56,8 @@ std::vector<std::string> aligned_columns(const std::vector<std::vector<std::stri
 // The text format of figures: one line each, label, value and unit aligned.
 std::vector<std::string> figure_lines(const std::vector<Section>& sections);
 
-// The figure as a data value: blanks trimmed, a bare decimal point given its leading zero.
-std::string data_value(std::string_view shown);
+// A figure as a data value: blanks trimmed, a bare decimal point given its leading zero.
+using calculations::data_value;
 
 // Whether a text is a number as JSON writes numbers.
 bool is_json_number(std::string_view text);

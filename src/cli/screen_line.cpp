@@ -1,7 +1,6 @@
 #include "cli/screen_line.h"
 
-#include "calculations/shown.h"
-#include "cli/common.h"
+#include "cli/command_context.h"
 
 namespace travo::cli {
 
@@ -12,14 +11,10 @@ ScreenLine& ScreenLine::put(std::string_view text, int col) {
   return *this;
 }
 
-ScreenLine& ScreenLine::put_shown(std::string_view text, int width, int col) {
-  const int start = calculations::placed_at(std::string(text), width, col).col;
-  if (start < 2) return put(text.substr(static_cast<std::size_t>(2 - start)), 2);
-  return put(text, start);
-}
-
-ScreenLine& ScreenLine::put_number(double value, std::string_view picture, int col) {
-  return put_shown(calculations::shown(value, picture), static_cast<int>(picture.size()), col);
+ScreenLine& ScreenLine::put_piece(const calculations::Piece& piece) {
+  const std::string_view text = piece.text;
+  if (piece.col < 2) return put(text.substr(std::min(text.size(), static_cast<std::size_t>(2 - piece.col))), 2);
+  return put(text, piece.col);
 }
 
 std::string ScreenLine::text() const {

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "calculations/shown.h"
+
 namespace travo::cli {
 
 class ScreenLine {
@@ -11,11 +13,8 @@ class ScreenLine {
   // Writes the code page 437 text from the screen column col on; a text running past column 79
   // lengthens the line.
   ScreenLine& put(std::string_view text, int col);
-  // A value through its picture written at col as the screen writes it: a number wider than
-  // its field runs on to the left.
-  ScreenLine& put_number(double value, std::string_view picture, int col);
-  // A text that a picture of width cells at col produced (see put_number).
-  ScreenLine& put_shown(std::string_view text, int width, int col);
+  // A text placed as the screen places it; what stands left of the frame is cut off.
+  ScreenLine& put_piece(const calculations::Piece& piece);
   // The line as UTF-8, trailing blanks removed.
   std::string text() const;
 

@@ -27,13 +27,22 @@ std::vector<float> string_values(const StatsSource& source, const ChosenString& 
   return values;
 }
 
-Figure figure(std::string key, std::string shown_text, std::string label, std::string unit = "") {
-  return {std::move(key), data_value(shown_text), std::move(unit), false, std::move(label)};
+// A result's figure as data: a number text as a value, a word as it stands.
+Figure figure(const calculations::NamedFigure& f) {
+  const calculations::ResultDef& name = f.name;
+  return {std::string(name.key), name.word ? f.text : data_value(f.text), f.unit.empty() ? std::string(name.data_unit) : f.unit,
+          name.word, std::string(name.label)};
+}
+
+std::vector<Figure> figures(const std::vector<calculations::NamedFigure>& named) {
+  std::vector<Figure> out;
+  for (const calculations::NamedFigure& f : named) out.push_back(figure(f));
+  return out;
 }
 
 std::string row_text(const calculations::ShownRow& pieces) {
   ScreenLine line;
-  for (const calculations::Piece& piece : pieces) line.put_shown(piece.text, static_cast<int>(piece.text.size()), piece.col);
+  for (const calculations::Piece& piece : pieces) line.put_piece(piece);
   return line.text();
 }
 
@@ -60,20 +69,7 @@ Report one_sample(const std::vector<float>& values) {
   Report report;
   for (const calculations::ShownLine& line : f.lines) report.text.push_back(row_text(line.pieces));
   for (std::string& line : interval_lines(f, values.size())) report.text.push_back(std::move(line));
-  Section results{"results",
-                  {figure("entries", f.entries, "Entries"), figure("low", f.low, "Low"), figure("mean", f.mean, "Mean"),
-                   figure("high", f.high, "High"), figure("population_variance", f.population_variance, "Variance (sigma2)"),
-                   figure("population_sd", f.population_sd, "Std. Deviation (sigma)"),
-                   figure("sample_variance", f.sample_variance, "Variance (s2)"),
-                   figure("sample_sd", f.sample_sd, "Std. Deviation (s)"),
-                   figure("ci95_low", f.low95, "95% low (normal)"), figure("ci95_high", f.high95, "95% high (normal)"),
-                   figure("ci99_low", f.low99, "99% low (normal)"), figure("ci99_high", f.high99, "99% high (normal)"),
-                   figure("t_ci95_low", f.t_low95, "95% low (Student's t)"),
-                   figure("t_ci95_high", f.t_high95, "95% high (Student's t)"),
-                   figure("sd_ci95_low", f.sd_low95, "SD 95% low (chi-square)"),
-                   figure("sd_ci95_high", f.sd_high95, "SD 95% high (chi-square)")}};
-  if (f.q) results.figures.push_back(figure("q", *f.q, "Q"));
-  report.sections.push_back(results);
+  report.sections.push_back({"results", figures(calculations::functions_figures(f))});
   return report;
 }
 
@@ -113,36 +109,26 @@ Report two_samples(const std::vector<float>& one, const std::vector<float>& two)
   report.text.push_back(row_text({lines.confidence}));
   for (std::size_t c = 0; c < outcome->cases.size(); ++c) {
     const calculations::ShownCase& k = outcome->cases[c];
-    report.sections.push_back({"case_" + std::to_string(c + 1),
-                               {figure("mean", k.mean, "Mean"), figure("variance", k.variance, "Var. (s2)"),
-                                figure("sd", k.sd, "S.D. (s)"), figure("entries", k.entries, "Entries")}});
+    report.sections.push_back({"case_" + std::to_string(c + 1), figures(calculations::case_figures(k))});
   }
-  report.sections.push_back({"results",
-                             {figure("t", lines.t, "t"),
-                              {"greater", lines.greater, "", true, "greater"},
-                              {"than", lines.than, "", true, "than"},
-                              figure("probability_greater", lines.probability_greater, "probability", "%"),
-                              figure("confidence_differ", lines.confidence_differ, "confidence", "%")}});
+  report.sections.push_back({"results", figures(calculations::probability_figures(lines))});
   return report;
 }
 
 // A row per series: its number in file order, the device's label, and the figures that sum it up.
 Report series_list(const StatsSource& source) {
   const std::string unit(chronograph::unit_name(source.reading.series.front().unit));
-  Table table{.name = "series",
-              .keys = {"index", "label", "entries", "mean", "sample_sd", "es", "low", "high", "device_summary"},
-              .units = {"", "", "", unit, unit, unit, unit, unit, ""},
-              .rows = {},
-              .booleans = {},
-              .words = {"label"}};
-  std::vector<std::vector<std::string>> shown = {{"Series", "Label", "Shots", "Mean", "SD", "ES", "Low", "High"}};
+  Table table{.name = "series"};
+  std::vector<std::vector<std::string>> shown(1);
+  for (const calculations::SeriesColumn& column : calculations::kSeriesColumns) {
+    table.keys.emplace_back(column.key);
+    table.units.push_back(column.velocity ? unit : "");
+    if (column.word) table.words.emplace_back(column.key);
+    if (!column.heading.empty()) shown.front().emplace_back(column.heading);
+  }
   for (std::size_t i = 0; i < source.reading.series.size(); ++i) {
-    const chronograph::Series& series = source.reading.series[i];
-    const calculations::SeriesSummary s = calculations::summarise(series);
-    shown.push_back({std::to_string(i + 1), s.label, std::to_string(s.entries), s.mean, s.sample_sd, s.es, s.low, s.high});
-    const std::string verdict = !series.summary ? "" : series.summary->agrees() ? "agrees" : "disagrees";
-    table.rows.push_back(shown.back());
-    table.rows.back().push_back(verdict);
+    table.rows.push_back(calculations::series_row(i + 1, source.reading.series[i]));
+    shown.emplace_back(table.rows.back().begin(), table.rows.back().begin() + static_cast<std::ptrdiff_t>(shown.front().size()));
   }
   Report report;
   report.text = aligned_columns(shown, {false, true});
@@ -210,10 +196,7 @@ CommandDef stats_command() {
                   {"exclude", "LIST", "leaves out the shots of FILE's string with these numbers: 3, 3-5 or 2,7,9", ""},
                   {"series2", "N", "the series of FILE2", ""},
                   {"exclude2", "LIST", "leaves out the shots of FILE2's string with these numbers", ""},
-                  {"device", "NAME",
-                   "reads the files as radar, barrel-sensor, doppler-csv, doppler-fit, target, optical or plain "
-                   "(else the content tells)",
-                   ""},
+                  {"device", "NAME", "reads the files as " + device_choices() + " (else the content tells)", ""},
                   {"column", "N|NAME", "the velocity column of a plain CSV file, by number or header name (not of a device's file)", ""},
                   {"sighters", "", "counts the electronic target's sighters in their string", ""}},
       .takes_operands = true,

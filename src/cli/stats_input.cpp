@@ -81,9 +81,13 @@ chrono::ColumnChoice column_of(const Options& options) {
   return column;
 }
 
-std::string format_names() {
+// The names of the formats, parted by ", " (the last by last_separator).
+std::string format_names(std::string_view last_separator = ", ") {
+  const std::vector<chrono::Format> formats = chrono::all_formats();
   std::string names;
-  for (const chrono::Format format : chrono::kAllFormats) names += (names.empty() ? "" : ", ") + std::string(chrono::format_name(format));
+  for (std::size_t i = 0; i < formats.size(); ++i)
+    names += (i == 0 ? "" : i + 1 == formats.size() ? std::string(last_separator) : ", ") +
+             std::string(chrono::format_name(formats[i]));
   return names;
 }
 
@@ -201,6 +205,8 @@ std::string json_summary(const chrono::Series& series) {
 }
 
 }  // namespace
+
+std::string device_choices() { return format_names(" or "); }
 
 chrono::ReadOptions stats_read_options(const Options& options, chrono::VelocityUnit unit) {
   chrono::ReadOptions read{.preferred_unit = unit, .include_sighters = options.has("sighters"), .column = column_of(options)};

@@ -104,10 +104,7 @@ class FieldEditor {
 
   std::string& text_;
   const std::string original_;
-  bool accepts(char ch) const {
-    if (chars_ == FieldChars::Any) return true;
-    return std::isdigit(static_cast<unsigned char>(ch)) || ch == '.' || (chars_ == FieldChars::SignedDigits && ch == '-');
-  }
+  bool accepts(char ch) const { return window_takes(chars_, ch); }
 
   FieldChars chars_;
   bool upper_;

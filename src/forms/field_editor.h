@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "numbers/entry.h"
 #include "toolkit/keyboard.h"
 
 namespace travo {
@@ -11,9 +12,6 @@ namespace travo {
 inline constexpr int kEditFresh = 0;
 inline constexpr int kEditResume = 1;
 inline constexpr int kEditResumeAtColumn = 2;
-
-// Which characters a window takes: any printable one, digits and ".", or those and "-".
-enum class FieldChars { Any, Digits, SignedDigits };
 
 // Edits the window of text.size() cells at (row, col). exit_key holds the start mode on entry
 // and the key that ended the edit on return; text is then what the window shows and length the

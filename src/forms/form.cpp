@@ -9,6 +9,25 @@
 
 namespace travo {
 
+EntryField field_of(const EntryDef& entry, const FieldPlace& place) {
+  const EntryDefault& given = entry.default_text;
+  return {.row = place.row,
+          .col = place.col,
+          .width = entry.width,
+          .label = place.label,
+          .unit = entry.quantity,
+          .unit_text = entry.fixed_unit,
+          .default_text = std::string(given.offered && !given.atmos_factor ? given.us : std::string_view()),
+          .zero_allowed = entry.zero_allowed,
+          .chars = entry.chars};
+}
+
+std::vector<EntryField> fields_of(std::span<const EntryDef> entries, std::span<const FieldPlace> places) {
+  std::vector<EntryField> fields;
+  for (std::size_t i = 0; i < entries.size() && i < places.size(); ++i) fields.push_back(field_of(entries[i], places[i]));
+  return fields;
+}
+
 void Form::run() {
   if (!begin()) return;
   bool pass = true;
@@ -108,14 +127,12 @@ void Form::go_to(int index) {
   window_ = text(index);
 }
 
-float Form::value(int index) const { return static_cast<float>(text_to_number(text(index))); }
+float Form::value(int index) const { return entry_value(text(index)); }
 
 Unit Form::unit(int index) const {
   const EntryField& f = field(index);
   return f.unit ? unit_of(*f.unit, settings().unit_system()) : Unit{f.unit_text};
 }
-
-float Form::us_value(int index) const { return unit(index).to_us(value(index)); }
 
 bool Form::is_in(KeyCode key, const std::vector<KeyCode>& keys) const {
   return std::find(keys.begin(), keys.end(), key) != keys.end();
@@ -131,7 +148,7 @@ Form::KeyResult Form::navigate(KeyCode key, const std::string& edited) {
 Form::KeyResult Form::move_forward(const std::string& edited) {
   if (!accept_forward(edited)) return KeyResult::Again;
   store(edited);
-  if (!field(current_).zero_allowed && value(current_) == 0) {
+  if (refuses_zero(field(current_).zero_allowed, text(current_))) {
     refuse_zero();
     return KeyResult::Handled;
   }

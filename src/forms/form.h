@@ -6,6 +6,7 @@
 // blank-field rule; refuses zeros. A screen states what is its own by overriding the hooks: its
 // extra layout, a pass before each edit, its own keys and state, and its computation.
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "forms/field_editor.h"
 #include "forms/notices.h"
 #include "forms/standard_keys.h"
+#include "numbers/entry.h"
 #include "numbers/units.h"
 #include "toolkit/screen.h"
 
@@ -30,6 +32,18 @@ struct EntryField {
   FieldChars chars = FieldChars::Digits;
   bool upper = false;
 };
+
+// Where a screen puts the window of a calculation's entry, and the label it shows beside it.
+struct FieldPlace {
+  int row = 0;
+  int col = 0;
+  std::string_view label;
+};
+// The field of an entry: its width, unit, default, zero rule and characters come from the
+// calculation's table, its place and label from the screen.
+EntryField field_of(const EntryDef& entry, const FieldPlace& place);
+// The fields of a table's entries, one place each, in the table's order.
+std::vector<EntryField> fields_of(std::span<const EntryDef> entries, std::span<const FieldPlace> places);
 
 // The current-field marker: its text, where it stands, and the ░ that replace it when the field is
 // left forwards or backwards (backwards often shades the window as well).
@@ -127,10 +141,10 @@ class Form {
   // The stored text of a field (as last stored by a move), and its value.
   std::string& text(int index) { return texts_[static_cast<std::size_t>(index)]; }
   const std::string& text(int index) const { return texts_[static_cast<std::size_t>(index)]; }
+  const std::vector<std::string>& texts() const { return texts_; }
   float value(int index) const;
-  // The field's unit in the current unit system, and its value in U.S. units.
+  // The field's unit in the current unit system.
   Unit unit(int index) const;
-  float us_value(int index) const;
   // What the current window shows (as typed, before it is stored).
   std::string& window() { return window_; }
   void store(const std::string& edited) { text(current_) = edited; }

@@ -19,13 +19,11 @@ std::string_view common_key_line() {
   return " F1 = Help         F3 = Calculator         F9 = Save Screen         F10 = Redo  ";
 }
 
-std::string field_marker(int squares) { return "<" + repeat(254, squares) + ">"; }
-
 std::string shade(int n) { return repeat(176, n); }
 
-std::string divider(std::string_view left, int count, std::string_view right) {
+std::string divider(std::string_view left, int count, std::string_view right, unsigned char line_char) {
   std::string line(left);
-  line += repeat(205, count);
+  line += repeat(line_char, count);
   line += right;
   return line;
 }

@@ -12,11 +12,12 @@ void draw_key_line(std::string_view line);
 // " F1 = Help ... F10 = Redo  ", the key line most entry screens share.
 std::string_view common_key_line();
 
-// "<■■■>" and its kin: the current-field marker with n squares.
-std::string field_marker(int squares);
 // n cells of ░.
 std::string shade(int n);
-// A dividing line: its left end, count × ═, its right end ("╞═══╡").
-std::string divider(std::string_view left, int count, std::string_view right);
+// A dividing line: its left end, count × its line character, its right end: "╞═══╡" with the
+// double line (205), "╟───╢" with the single one (196).
+inline constexpr unsigned char kDoubleLine = 205;
+inline constexpr unsigned char kSingleLine = 196;
+std::string divider(std::string_view left, int count, std::string_view right, unsigned char line_char = kDoubleLine);
 
 }  // namespace travo

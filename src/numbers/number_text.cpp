@@ -317,14 +317,17 @@ std::optional<PicturePieces> picture_pieces(std::string_view number_text, std::s
                        static_cast<int>(field->field_end), format_field(read_number_text(number_text), *field)};
 }
 
-std::string picture_text(std::string_view number_text, std::string_view picture) {
-  const std::optional<Picture> field = read_picture(picture);
-  if (!field) return {};
-  const std::string cells = format_field(read_number_text(number_text), *field);
-  std::string prefix(picture.substr(0, field->field_begin));
-  const std::size_t overflow = cells.size() - static_cast<std::size_t>(field->width());
+std::string picture_text(const PicturePieces& pieces) {
+  std::string prefix(pieces.before);
+  const auto width = static_cast<std::size_t>(pieces.field_end) - pieces.before.size();
+  const std::size_t overflow = pieces.cells.size() - width;
   prefix.resize(prefix.size() > overflow ? prefix.size() - overflow : 0);
-  return prefix + cells + std::string(picture.substr(field->field_end));
+  return prefix + pieces.cells + std::string(pieces.after);
+}
+
+std::string picture_text(std::string_view number_text, std::string_view picture) {
+  const std::optional<PicturePieces> pieces = picture_pieces(number_text, picture);
+  return pieces ? picture_text(*pieces) : std::string();
 }
 
 }  // namespace travo

@@ -38,5 +38,7 @@ std::optional<PicturePieces> picture_pieces(std::string_view number_text, std::s
 // The text a picture gives a number text; a number wider than the field runs on to the
 // left over the prefix and then lengthens the text. Empty when the picture has no field.
 std::string picture_text(std::string_view number_text, std::string_view picture);
+// The same text from the pieces the picture gave.
+std::string picture_text(const PicturePieces& pieces);
 
 }  // namespace travo

@@ -1,9 +1,12 @@
 #include "numbers/units.h"
 
 #include "codepage/cp437_literal.h"
+#include "numbers/unit_factors.h"
 
 namespace travo {
 namespace {
+
+using namespace unit_factors;
 
 struct UnitPair {
   Unit us;
@@ -13,27 +16,27 @@ struct UnitPair {
 
 UnitPair pair_of(Quantity quantity) {
   switch (quantity) {
-    case Quantity::Range: return {{" yds ", 3.0f}, {" mtr ", 3.2808399f}};
-    case Quantity::PathLength: return {{" in. ", 1.0f, true}, {" cm. ", 2.54f, true}};
-    case Quantity::BulletWeight: return {{" gr. ", 1.0f}, {" gm. ", 15.432f}};
-    case Quantity::Velocity: return {{" f/s ", 1.0f}, {" m/s ", 3.2808399f}};
-    case Quantity::Crosswind: return {{" mph ", 1.0f}, {" kph ", 0.625f}};
-    case Quantity::Energy: return {{"", 1.0f}, {"", 0.738f}};
-    case Quantity::DropDistance: return {{" yds ", 1.0f}, {" mtr ", 1.0936100f}};
+    case Quantity::Range: return {{" yds ", kFeetPerYard}, {" mtr ", kFeetPerMetre}};
+    case Quantity::PathLength: return {{" in. ", 1.0f, true}, {" cm. ", kCentimetresPerInch, true}};
+    case Quantity::BulletWeight: return {{" gr. ", 1.0f}, {" gm. ", kGrainsPerGram}};
+    case Quantity::Velocity: return {{" f/s ", 1.0f}, {" m/s ", kFeetPerMetre}};
+    case Quantity::Crosswind: return {{" mph ", 1.0f}, {" kph ", kMphPerKph}};
+    case Quantity::Energy: return {{"", 1.0f}, {"", kFootPoundsPerJoule}};
+    case Quantity::DropDistance: return {{" yds ", 1.0f}, {" mtr ", kYardsPerMetre}};
     case Quantity::ComparedWeight: return {{" gr.", 1.0f}, {" gm.", 1.0f}};
     case Quantity::ComparedDiameter: return {{" in.", 1.0f}, {" mm.", 1.0f}};
-    case Quantity::ShapeLength: return {{" in. ", 1.0f, true}, {" mm. ", 25.4f, true}};
-    case Quantity::EnergyVelocity: return {{" f/s ", 1.0f}, {" m/s ", 3.2808f}};
-    case Quantity::PowderWeight: return {{" gr. ", 1.0f}, {" gm. ", 15.432f}};
-    case Quantity::GunWeight: return {{" lb. ", 1.0f}, {" kg. ", 2.2046f}};
-    case Quantity::BulletDiameter: return {{" in. ", 1.0f}, {" mm. ", 0.03937f}};
-    case Quantity::TwistRate: return {{" i/t ", 1.0f}, {" c/t ", 0.3937f}};
-    case Quantity::EnergyResult: return {{" ft# ", 1.0f}, {"  J  ", 0.738f}};
-    case Quantity::TwistLength: return {{" in. ", 1.0f}, {" cm. ", 0.3937f}};
-    case Quantity::BarrelLength: return {{" in. ", 1.0f}, {" cm. ", 0.3937f}};
-    case Quantity::BarrelVelocity: return {{" f/s ", 1.0f}, {" m/s ", 3.2808f}};
-    case Quantity::ScreenSpacing: return {{" in. ", 1.0f}, {" cm. ", 0.3937f}};
-    case Quantity::CountVelocity: return {{" f/s ", 1.0f, true}, {" m/s ", 0.3048f, true}};
+    case Quantity::ShapeLength: return {{" in. ", 1.0f, true}, {" mm. ", kMillimetresPerInch, true}};
+    case Quantity::EnergyVelocity: return {{" f/s ", 1.0f}, {" m/s ", kFeetPerMetreRounded}};
+    case Quantity::PowderWeight: return {{" gr. ", 1.0f}, {" gm. ", kGrainsPerGram}};
+    case Quantity::GunWeight: return {{" lb. ", 1.0f}, {" kg. ", kPoundsPerKilogram}};
+    case Quantity::BulletDiameter: return {{" in. ", 1.0f}, {" mm. ", kInchesPerMillimetre}};
+    case Quantity::TwistRate: return {{" i/t ", 1.0f}, {" c/t ", kInchesPerCentimetre}};
+    case Quantity::EnergyResult: return {{" ft# ", 1.0f}, {"  J  ", kFootPoundsPerJoule}};
+    case Quantity::TwistLength: return {{" in. ", 1.0f}, {" cm. ", kInchesPerCentimetre}};
+    case Quantity::BarrelLength: return {{" in. ", 1.0f}, {" cm. ", kInchesPerCentimetre}};
+    case Quantity::BarrelVelocity: return {{" f/s ", 1.0f}, {" m/s ", kFeetPerMetreRounded}};
+    case Quantity::ScreenSpacing: return {{" in. ", 1.0f}, {" cm. ", kInchesPerCentimetre}};
+    case Quantity::CountVelocity: return {{" f/s ", 1.0f, true}, {" m/s ", static_cast<float>(kMetresPerFoot), true}};
     case Quantity::Altitude: return {{" ft. ", 1.0f}, {" mtr ", 1.0f}, true};
     case Quantity::AirTemperature: return {{" °F  "_cp, 1.0f}, {" °C. "_cp, 1.0f}, true};
     case Quantity::Pressure: return {{" in. ", 1.0f}, {" Kp. ", 1.0f}, true};

@@ -13,29 +13,29 @@ namespace travo {
 enum class UnitSystem { Us, Metric, Mixed };
 
 enum class Quantity {
-  // the trajectory and coefficient screens: only Metric changes them
-  Range,             // " yds " x 3 to feet;  " mtr " x 3.2808399
-  PathLength,        // " in. ";  " cm. " / 2.54 to inches (sight height, path, drop, drift, mid-range)
-  BulletWeight,      // " gr. ";  " gm. " x 15.432 to grains
-  Velocity,          // " f/s ";  " m/s " x 3.2808399 to ft/s
-  Crosswind,         // " mph ";  " kph " x 0.625 to mph
-  Energy,            // foot-pounds; joules: foot-pounds / 0.738 (shown only)
-  DropDistance,      // " yds ";  " mtr " x 1.09361 to yards
+  // the trajectory and coefficient screens: only Metric changes them (factors: numbers/unit_factors.h)
+  Range,             // " yds " x feet per yard;  " mtr " x feet per metre (3.2808399)
+  PathLength,        // " in. ";  " cm. " / centimetres per inch (sight height, path, drop, drift, mid-range)
+  BulletWeight,      // " gr. ";  " gm. " x grains per gram (15.432)
+  Velocity,          // " f/s ";  " m/s " x feet per metre (3.2808399)
+  Crosswind,         // " mph ";  " kph " x mph per kph
+  Energy,            // foot-pounds; joules: foot-pounds / foot-pounds per joule (shown only)
+  DropDistance,      // " yds ";  " mtr " x yards per metre
   ComparedWeight,    // " gr.";   " gm." (labels only: the comparison uses ratios)
   ComparedDiameter,  // " in.";   " mm." (labels only)
-  ShapeLength,       // " in. ";  " mm. " / 25.4 to inches
+  ShapeLength,       // " in. ";  " mm. " / millimetres per inch
   // the miscellaneous screens
-  EnergyVelocity,    // " f/s ";  " m/s " x 3.2808
-  PowderWeight,      // " gr. ";  " gm. " x 15.432
-  GunWeight,         // " lb. ";  " kg. " x 2.2046 to pounds
-  BulletDiameter,    // " in. ";  " mm. " x 0.03937 to inches
-  TwistRate,         // " i/t ";  " c/t " x 0.3937 to inches per turn
-  EnergyResult,      // " ft# ";  "  J  " foot-pounds / 0.738 (shown only)
-  TwistLength,       // " in. ";  " cm. " x 0.3937 to inches (bullet diameter and length on Twist)
-  BarrelLength,      // " in. ";  " cm. " x 0.3937 to inches
-  BarrelVelocity,    // " f/s ";  " m/s " x 3.2808 to ft/s
-  ScreenSpacing,     // " in. ";  " cm. " x 0.3937 to inches
-  CountVelocity,     // " f/s ";  " m/s " ft/s x 0.3048 to m/s (shown only)
+  EnergyVelocity,    // " f/s ";  " m/s " x feet per metre rounded (3.2808)
+  PowderWeight,      // " gr. ";  " gm. " x grains per gram (15.432)
+  GunWeight,         // " lb. ";  " kg. " x pounds per kilogram
+  BulletDiameter,    // " in. ";  " mm. " x inches per millimetre
+  TwistRate,         // " i/t ";  " c/t " x inches per centimetre
+  EnergyResult,      // " ft# ";  "  J  " foot-pounds / foot-pounds per joule (shown only)
+  TwistLength,       // " in. ";  " cm. " x inches per centimetre (bullet diameter and length on Twist)
+  BarrelLength,      // " in. ";  " cm. " x inches per centimetre
+  BarrelVelocity,    // " f/s ";  " m/s " x feet per metre rounded (3.2808)
+  ScreenSpacing,     // " in. ";  " cm. " x inches per centimetre
+  CountVelocity,     // " f/s ";  " m/s " ft/s x metres per foot (shown only)
   // weather quantities: miXed takes them from the metric side
   Altitude,          // " ft. ";  " mtr " (the factor formula works in either)
   AirTemperature,    // " °F  ";  " °C. "

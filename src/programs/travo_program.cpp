@@ -4,7 +4,7 @@
 
 #include "forms/screen_services.h"
 #include "screens/ballistics/ballistics_screens.h"
-#include "screens/calc/calculator.h"
+#include "screens/calculator/calculator.h"
 #include "screens/capture/save_screen.h"
 #include "screens/capture/showscreen.h"
 #include "screens/help/show_help.h"

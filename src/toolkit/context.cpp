@@ -36,8 +36,6 @@ platform::Console& console() {
   return *context().console;
 }
 
-bool console_installed() { return context().console != nullptr; }
-
 void present_screen() { console().present(screen_buffer()); }
 
 }  // namespace travo

@@ -85,7 +85,6 @@ void reset_context();
 
 void install_console(std::unique_ptr<platform::Console> console);
 platform::Console& console();
-bool console_installed();
 inline platform::ScreenBuffer& screen_buffer() { return context().screen; }
 
 // Sends what was drawn to the display; called before every keyboard read and every pause.

@@ -135,8 +135,6 @@ void clear_screen() {
 
 void set_border(int colour) { screen_buffer().border = colour & 0x0F; }
 
-int border_colour() { return screen_buffer().border; }
-
 void set_text_colour(int foreground, int background) {
   context().text_colour = (foreground & 0x0F) | ((background & 0x07) << 4) | (foreground >= 16 ? 0x80 : 0);
 }

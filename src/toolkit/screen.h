@@ -33,7 +33,6 @@ void read_screen_text(int row, int col, std::string& text);
 void scroll_area_up(int r1, int c1, int r2, int c2, int lines);
 void clear_screen();
 void set_border(int colour);
-int border_colour();
 void set_text_colour(int foreground, int background);
 int text_colour();
 void locate(std::optional<int> row, std::optional<int> col = std::nullopt);

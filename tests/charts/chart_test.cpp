@@ -78,3 +78,25 @@ TEST(Charts, TheSvgLegendNamesEachThingOnce) {
 
 }  // namespace
 }  // namespace travo::charts
+
+namespace travo::charts {
+namespace {
+
+TEST(ChartAxes, LeastSpacingOfTheMarks) {
+  EXPECT_DOUBLE_EQ(least_spacing({40.6, 40.0, 40.3, 40.3}), 40.3 - 40.0);  // order and repeats do not count
+  EXPECT_DOUBLE_EQ(least_spacing({42.0}), 42.0 * 0.05);                  // one mark: a twentieth of it
+  EXPECT_DOUBLE_EQ(least_spacing({0.5, 0.5}), 0.1);                       // at least 0.1
+}
+
+TEST(ChartAxes, RangeWithRoomForNotes) {
+  Axis axis;
+  set_range_with_room(axis, 2800, 2900, 0.2, 0.3);
+  EXPECT_DOUBLE_EQ(*axis.min, 2780);
+  EXPECT_DOUBLE_EQ(*axis.max, 2930);
+  set_range_with_room(axis, 2800, 2800, 0.2, 0.3);  // no span: 1% of the value
+  EXPECT_DOUBLE_EQ(*axis.min, 2800 - 0.2 * 28);
+  EXPECT_DOUBLE_EQ(*axis.max, 2800 + 0.3 * 28);
+}
+
+}  // namespace
+}  // namespace travo::charts

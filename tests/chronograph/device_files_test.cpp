@@ -204,7 +204,7 @@ TEST(ChronographDeviceFiles, SuspectReadingsLieMoreThanTenPercentFromTheMedian) 
 TEST(ChronographDeviceFiles, FormatNamesRoundTrip) {
   const std::vector<std::string> names = {"radar", "barrel-sensor", "doppler-csv", "doppler-fit", "target", "optical", "plain"};
   std::vector<std::string> given;
-  for (const Format format : chronograph::kAllFormats) {
+  for (const Format format : chronograph::all_formats()) {
     given.emplace_back(chronograph::format_name(format));
     EXPECT_EQ(chronograph::format_from_name(chronograph::format_name(format)), format);
   }

@@ -75,7 +75,7 @@ TEST(PathChart, ThePathForEachZeroRangeAndTheDriftFromTheTablesFigures) {
     const std::vector<std::string>& keys = table.front();
     std::vector<std::size_t> path_columns;
     for (std::size_t c = 0; c < keys.size(); ++c)
-      if (keys[c].starts_with("path_") && keys[c] != "path_0") {
+      if (keys[c].starts_with("path_")) {
         path_columns.push_back(c);
         labels.push_back("zero " + keys[c].substr(5) + " " + run.range);
       }

@@ -84,7 +84,8 @@ TEST(PathCommand, CsvAndJsonHoldTheScreensFigures) {
     const auto records = test::parse_csv(csv.out);
     const int n = zero_ranges(c);
     ASSERT_EQ(records.size(), static_cast<std::size_t>(n + 2));
-    std::vector<std::string> header = {"range", "velocity", "energy", "time", "mid_range", "drift", "path_0"};
+    std::vector<std::string> header = {"range", "velocity", "energy", "time", "mid_range", "drift",
+                                       "below_sight_bore_parallel"};
     for (int j = 1; j <= n; ++j) header.push_back("path_" + test::trim_blanks(screen.dump.text(13 + j, 7, 4)));
     EXPECT_EQ(records[0], header);
     const CommandResult json = run_travo_command(path_args(c, "json"));
@@ -124,19 +125,20 @@ TEST(PathCommand, RefusalsCarryTheScreensMessages) {
   const std::vector<Refusal> refusals = {
       {{"--intervals", "10"}, limits + "The maximum Number of Intervals is 9 (--intervals 10)"},
       {{"--intervals", "3", "--interval", "501"},
-       limits + "The maximum range is 1500 yds / 1350 mtr. (--intervals 3 of --interval 501)"},
+       limits + "The maximum range is 1500 yds / 1350 mtr. (--interval 501)"},
       {{"--units", "metric", "--intervals", "9", "--interval", "153"},
-       limits + "The maximum range is 1500 yds / 1350 mtr. (--intervals 9 of --interval 153)"},
+       limits + "The maximum range is 1500 yds / 1350 mtr. (--interval 153)"},
       {{"--angle", "90"}, limits + "The maximum angle allowed is 89°. (--angle 90)"},
       {{"--velocity", "399"}, limits + "The minimum Muzzle Velocity is 400 f/s or 122 m/s. (--velocity 399)"},
       {{"--velocity", "400", "--bc", ".05", "--interval", "500", "--intervals", "3"},
-       limits + "A bullet velocity of less than 200 f/s or 61 m/s has been calculated (at some range point)"},
+       limits + "A bullet velocity of less than 200 f/s or 61 m/s has been calculated\n"},
       {{"--weight", "0"}, "No Zeros please (--weight 0)"},
       {{"--factor", "0"}, "No Zeros please (--factor 0)"},
-      {{"--intervals", ".4"}, "All entries must be completed before processing. (--intervals .4 rounds to 0)"},
-      {{"--interval", ""}, "All entries must be completed before processing."},
-      {{"--velocity", "-2800"}, "is not a number the entry takes"},
-      {{"--velocity", "2800.55"}, "is longer than the entry's 6 characters"},
+      {{"--intervals", ".4"}, "All entries must be completed before processing. (--intervals .4)"},
+      {{"--interval", ""}, "All entries must be completed before processing. (--interval is missing)"},
+      {{"--velocity", "-2800"}, "The entry takes digits and '.' only (--velocity -2800)"},
+      {{"--velocity", "."}, "The entry holds no digit (--velocity .)"},
+      {{"--velocity", "2800.55"}, "The entry holds at most 6 characters (--velocity 2800.55)"},
       {{"--units", "imperial"}, "--units"},
       {{"--format", "xml"}, "--format"},
       {{"--speed", "1"}, "unknown option '--speed'"},

@@ -4,10 +4,12 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 
 #include "support/files.h"
+#include "support/run_record.h"
 
 extern char** environ;
 
@@ -37,6 +39,9 @@ CommandResult run_command(const CommandRun& run) {
     if (!run.env.count(name) && !name.starts_with("TRAVO")) env_strings.push_back(entry);
   }
   for (const auto& [name, value] : run.env) env_strings.push_back(name + "=" + value);
+  std::set<std::string> chosen;
+  for (const auto& [name, value] : run.env) chosen.insert(name);
+  record_run({true, run.program, run.args, dir, env_strings, chosen, run.input, {}});
   const pid_t child = fork();
   if (child == 0) {
     if (chdir(dir.c_str()) != 0) _exit(126);

@@ -17,6 +17,7 @@
 #include "codepage/cp437.h"
 #include "support/files.h"
 #include "support/run_here.h"
+#include "support/run_record.h"
 #include "support/text.h"
 
 extern char** environ;
@@ -101,6 +102,7 @@ RunResult TravoProcess::run(const std::string& keys, const std::vector<std::stri
   std::filesystem::remove(dir_ / "frames.txt");
   const std::filesystem::path errors = dir_ / "stderr.txt";
   const EnvironmentChange environment = environment_for(keys);
+  record_run({false, program_, args, dir_, environment_strings(environment), chosen_names(environment), "", errors});
 
   RunResult result;
   if (needs_own_process()) {
@@ -117,8 +119,7 @@ RunResult TravoProcess::run(const std::string& keys, const std::vector<std::stri
   return result;
 }
 
-void TravoProcess::run_in_child(const EnvironmentChange& environment, const std::vector<std::string>& args,
-                                const std::filesystem::path& errors, RunResult& result) const {
+std::vector<std::string> TravoProcess::environment_strings(const EnvironmentChange& environment) {
   std::vector<std::string> env_strings;
   for (char** e = environ; *e; ++e) {
     const std::string entry = *e;
@@ -127,6 +128,19 @@ void TravoProcess::run_in_child(const EnvironmentChange& environment, const std:
   for (const auto& [name, value] : environment) {
     if (value) env_strings.push_back(name + "=" + *value);
   }
+  return env_strings;
+}
+
+std::set<std::string> TravoProcess::chosen_names(const EnvironmentChange& environment) {
+  std::set<std::string> names;
+  for (const auto& [name, value] : environment)
+    if (value) names.insert(name);
+  return names;
+}
+
+void TravoProcess::run_in_child(const EnvironmentChange& environment, const std::vector<std::string>& args,
+                                const std::filesystem::path& errors, RunResult& result) const {
+  std::vector<std::string> env_strings = environment_strings(environment);
 
   std::string program = program_;
   const pid_t child = fork();

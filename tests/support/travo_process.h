@@ -93,6 +93,9 @@ class TravoProcess {
 
   bool needs_own_process() const { return own_process_ || program_ != TRAVO_BINARY; }
   EnvironmentChange environment_for(const std::string& keys) const;
+  // The whole environment of a run, and the names the test set in it.
+  static std::vector<std::string> environment_strings(const EnvironmentChange& environment);
+  static std::set<std::string> chosen_names(const EnvironmentChange& environment);
   void run_in_child(const EnvironmentChange& environment, const std::vector<std::string>& args,
                     const std::filesystem::path& errors, RunResult& result) const;
 };

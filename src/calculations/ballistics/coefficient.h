@@ -1,19 +1,9 @@
 #pragma once
-// What the three coefficient screens show as their result: the coefficient through the screen's
-// picture, at the column it stands from.
-#include <string_view>
-
+// What the three coefficient calculations give: a ballistic coefficient, named so in the data.
 #include "calculations/shown.h"
 
 namespace travo::calculations {
 
-struct ShownCoefficient {
-  float value = 0.0f;  // as computed, in single precision
-  Piece figure;        // through the screen's picture, at the result's column
-};
-
-inline ShownCoefficient shown_coefficient(float value, std::string_view picture, int col) {
-  return {value, shown_at(value, picture, col)};
-}
+inline constexpr ResultDef kCoefficientResult{.key = "ballistic_coefficient", .label = "Ballistic Coefficient"};
 
 }  // namespace travo::calculations

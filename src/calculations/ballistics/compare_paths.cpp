@@ -3,12 +3,23 @@
 #include <utility>
 
 #include "engines/ballistics/trajectory.h"
+#include "numbers/unit_factors.h"
 
 namespace travo::calculations {
 namespace {
 
 // The crosswind of every line, in the unit system's crosswind unit (10 mph, or 10 kph).
 constexpr float kCrosswindSpeed = 10.0f;
+
+constexpr EntryDef kEntries[] = {
+    {.option = "weight", .key = "bullet_weight", .label = "B Wt.", .help = "bullet weight",
+     .quantity = Quantity::BulletWeight, .width = 5},
+    {.option = "velocity", .key = "muzzle_velocity", .label = "M.V.", .help = "muzzle velocity",
+     .quantity = Quantity::Velocity, .width = 5, .limit = {LimitKind::AtLeast, ballistics::kMinMuzzleVelocity}},
+    {.option = "range", .key = "range", .label = "Range", .help = "range", .quantity = Quantity::Range, .width = 5,
+     .limit = {LimitKind::AtMost, ballistics::kMaxRangeFeet / unit_factors::kFeetPerYard}},
+    {.option = "bc", .key = "ballistic_coefficient", .label = "BalCo", .help = "ballistic coefficient", .width = 5},
+};
 
 ShownRow shown_results(const ballistics::SingleRangeResult& r, UnitSystem units) {
   const Unit velocity = unit_of(Quantity::Velocity, units);
@@ -24,10 +35,14 @@ ShownRow shown_results(const ballistics::SingleRangeResult& r, UnitSystem units)
 
 }  // namespace
 
+EntryTable compare_paths_entries() { return kEntries; }
+
 std::optional<LimitRefusal> check_line_entry(int entry, float value, UnitSystem units) {
-  if (entry == kLineVelocity && unit_of(Quantity::Velocity, units).to_us(value) < ballistics::kMinMuzzleVelocity)
+  if (entry == kLineVelocity && unit_of(Quantity::Velocity, units).to_us(value) < kEntries[kLineVelocity].limit.value)
     return LimitRefusal{LimitCode::MuzzleVelocity, kLineVelocity};
-  if (entry == kLineRange && unit_of(Quantity::Range, units).to_us(value) > ballistics::kMaxRangeFeet)
+  // The range limit is in yards, checked in feet.
+  const double furthest_feet = kEntries[kLineRange].limit.value * unit_factors::kFeetPerYard;
+  if (entry == kLineRange && unit_of(Quantity::Range, units).to_us(value) > furthest_feet)
     return LimitRefusal{LimitCode::Range, kLineRange};
   return std::nullopt;
 }

@@ -5,14 +5,16 @@
 #include <optional>
 
 #include "calculations/ballistics/program_limits.h"
+#include "calculations/entries.h"
 #include "calculations/refusal.h"
 #include "calculations/shown.h"
 #include "numbers/units.h"
 
 namespace travo::calculations {
 
-// The entries of a line in the screen's order.
+// The entries of a line in the screen's order, which is their table's.
 enum ComparePathsEntry { kLineWeight, kLineVelocity, kLineRange, kLineCoefficient };
+EntryTable compare_paths_entries();
 
 // The entries of a line as typed, in the units of their unit system. The velocity and the range
 // are the ones their fields were last left forwards with.

@@ -1,6 +1,7 @@
 #include "calculations/ballistics/program_limits.h"
 
 #include "codepage/cp437_literal.h"
+#include "codepage/text.h"
 
 namespace travo::calculations {
 
@@ -16,5 +17,8 @@ LimitLine limit_line(LimitCode code) {
   }
   return {"", 0};
 }
+
+LimitRefusal::LimitRefusal(LimitCode code, int which)
+    : Refusal(trim_text(kLimitsExceeded) + " " + trim_text(limit_line(code).text), which), limit(code) {}
 
 }  // namespace travo::calculations

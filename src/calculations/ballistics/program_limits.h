@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "calculations/refusal.h"
+
 namespace travo::calculations {
 
 // Which program limit an entry exceeded; selects the second line of the limit message.
@@ -25,12 +27,15 @@ struct LimitLine {
 };
 LimitLine limit_line(LimitCode code);
 
-// A refusal of the trajectory screens: a program limit (with the entry that exceeded it), or,
-// with no limit, the notice that not every entry is complete.
-struct LimitRefusal {
+// A refusal of the trajectory screens: a program limit with the entry that exceeded it (its
+// message both lines of the limit message), or, with no limit, another refusal: the notice that
+// not every entry is complete, or why the point-mass engine cannot give a table.
+struct LimitRefusal : Refusal {
   LimitCode limit = LimitCode::None;
-  int entry = -1;  // the entry to go back to, or none
-  std::string reason;  // a point-mass table the engine cannot give (no limit of the screen's): why
+
+  LimitRefusal() = default;
+  LimitRefusal(LimitCode code, int which);
+  LimitRefusal(std::string_view why, int which) : Refusal(why, which) {}
 };
 
 }  // namespace travo::calculations

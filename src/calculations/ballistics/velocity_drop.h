@@ -4,13 +4,16 @@
 #include <string_view>
 
 #include "calculations/ballistics/coefficient.h"
+#include "calculations/entries.h"
+#include "calculations/shown.h"
 #include "calculations/refusal.h"
 #include "numbers/units.h"
 
 namespace travo::calculations {
 
-// The entries in the screen's order.
+// The entries in the screen's order, which is their table's.
 enum VelocityDropEntry { kDropFactor, kDropInitialVelocity, kDropFinalVelocity, kDropDistance };
+EntryTable velocity_drop_entries();
 
 inline constexpr std::string_view kFinalExceedsInitial = " Final velocity cannot exceed initial velocity ";
 
@@ -23,9 +26,11 @@ struct VelocityDropEntries {
   float distance = 0.0f;          // yds or mtr
 };
 
+VelocityDropEntries velocity_drop_values(UnitSystem units, const EntryTexts& texts);
+
 // The factor divides the result, so a zero factor is refused (" No Zeros please ", the factor);
 // then the final velocity must be below the initial one, compared in ft/s (the message, the final
 // velocity). The coefficient is shown through "  #.### " from column 49.
-Outcome<ShownCoefficient> velocity_drop(const VelocityDropEntries& entries);
+Outcome<ShownFigure> velocity_drop(const VelocityDropEntries& entries);
 
 }  // namespace travo::calculations

@@ -1,6 +1,5 @@
 #include "calculations/misc/atmospheric_correction.h"
 
-#include "calculations/misc/misc_unit_set.h"
 #include "codepage/text.h"
 #include "engines/misc/atmosphere.h"
 #include "numbers/number_text.h"
@@ -11,23 +10,46 @@ namespace {
 constexpr int kWindowWidth = 6;
 constexpr int kFactorCol = 21;
 
-bool uses_feet(UnitSystem units) { return weather_unit_set_of(units) == misc::UnitSet::Us; }
+constexpr std::string_view kStandardInchesOfMercury = "29.92";
+constexpr std::string_view kStandardKilopascals = "101.32";
+
+// The windows start empty: the screen's pass fills in what an empty one takes.
+constexpr EntryDef kEntries[] = {
+    {.option = "altitude", .key = "altitude", .label = "Altitude", .help = "altitude", .quantity = Quantity::Altitude,
+     .chars = FieldChars::SignedDigits, .default_text = {.us = "0", .offered = false}, .zero_allowed = true,
+     .limit = {LimitKind::AtMost, misc::kFeetFahrenheitInchesOfMercury.altitude_ceiling,
+               misc::kMetresCelsiusKilopascals.altitude_ceiling, "(higher is taken as that)"}},
+    {.option = "temperature", .key = "temperature", .label = "Temperature", .help = "air temperature",
+     .quantity = Quantity::AirTemperature, .chars = FieldChars::SignedDigits,
+     .default_text = {.words = "the standard temperature at the altitude", .offered = false}, .zero_allowed = true},
+    {.option = "pressure", .key = "pressure", .label = "Pressure or QNH", .help = "air pressure or QNH",
+     .quantity = Quantity::Pressure, .chars = FieldChars::SignedDigits,
+     .default_text = {.us = kStandardInchesOfMercury, .metric = kStandardKilopascals, .offered = false},
+     .zero_allowed = true, .limit = {LimitKind::Above, 0.0}},
+};
+
+bool uses_feet(UnitSystem units) { return !metric_for(Quantity::Altitude, units); }
+
+// The weather entries' working units: miXed takes the metric ones.
+const misc::Atmosphere& air_of(UnitSystem units) {
+  return uses_feet(units) ? misc::kFeetFahrenheitInchesOfMercury : misc::kMetresCelsiusKilopascals;
+}
 
 float value_of(const std::string& text) { return static_cast<float>(text_to_number(text)); }
 
 }  // namespace
 
 std::optional<AltitudeCeiling> altitude_above_ceiling(UnitSystem units, float altitude) {
-  const float ceiling = misc::altitude_ceiling(weather_unit_set_of(units));
+  const float ceiling = air_of(units).altitude_ceiling;
   if (!(altitude > ceiling)) return std::nullopt;
   return AltitudeCeiling{ceiling, uses_feet(units) ? "30000 " : "10000 "};
 }
 
 std::string offered_temperature(UnitSystem units, float altitude) {
-  return number_to_text(misc::standard_temperature(altitude, weather_unit_set_of(units)));
+  return number_to_text(misc::standard_temperature(altitude, air_of(units)));
 }
 
-std::string_view standard_pressure_text(UnitSystem units) { return uses_feet(units) ? "29.92" : "101.32"; }
+std::string_view standard_pressure_text(UnitSystem units) { return entry_default(kEntries[kAtmosPressure], units); }
 
 std::string atmos_window_text(std::string_view text) { return left_text(trim_text(text), kWindowWidth); }
 
@@ -50,11 +72,20 @@ AtmosPass atmos_pass(UnitSystem units, AtmosTexts texts, int current) {
   return pass;
 }
 
-Outcome<AtmosFactor, NoFactor> atmospheric_correction(const AtmosEntries& e) {
-  if (e.pressure == 0) return NoFactor::ZeroPressure;
-  if (!(e.pressure > 0)) return NoFactor::NegativePressure;
+EntryTable atmos_entries() { return kEntries; }
+
+Outcome<AtmosFactor, NoFactorRefusal> atmospheric_correction(const AtmosEntries& e) {
+  if (!(e.pressure > kEntries[kAtmosPressure].limit.value)) {
+    NoFactorRefusal refusal;
+    refusal.message = " No factor for a pressure that is not above " +
+                      trim_text(number_to_text(static_cast<float>(kEntries[kAtmosPressure].limit.value))) + " ";
+    refusal.entry = kAtmosPressure;
+    refusal.silent = true;
+    refusal.why = e.pressure == 0 ? NoFactor::ZeroPressure : NoFactor::NegativePressure;
+    return refusal;
+  }
   const float factor =
-      misc::atmos_correction_factor(e.altitude, e.temperature, e.pressure, weather_unit_set_of(e.units));
+      misc::atmos_correction_factor(e.altitude, e.temperature, e.pressure, air_of(e.units));
   return AtmosFactor{factor, atmos_factor_line(factor)};
 }
 

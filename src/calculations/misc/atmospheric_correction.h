@@ -7,14 +7,18 @@
 #include <string>
 #include <string_view>
 
-#include "calculations/misc/shown_figure.h"
+#include "calculations/entries.h"
 #include "calculations/refusal.h"
+#include "calculations/shown.h"
 #include "numbers/units.h"
 
 namespace travo::calculations {
 
-// The entries in the screen's order.
+// The entries in the screen's order, which is their table's.
 enum AtmosEntry { kAtmosAltitude, kAtmosTemperature, kAtmosPressure };
+EntryTable atmos_entries();
+
+inline constexpr ResultDef kAtmosResult{.key = "atmospheric_correction", .label = "Atmospheric Correction Factor"};
 
 // The entries as typed, in the units of their unit system.
 struct AtmosEntries {
@@ -55,15 +59,18 @@ struct AtmosPass {
 AtmosPass atmos_pass(UnitSystem units, AtmosTexts texts, int current);
 
 // Why no factor comes out: a pressure of 0 (the screen rings and takes its figure away) or below 0
-// (nothing shows).
+// (nothing shows). The refusal belongs to the pressure.
 enum class NoFactor { ZeroPressure, NegativePressure };
+struct NoFactorRefusal : Refusal {
+  NoFactor why = NoFactor::ZeroPressure;
+};
 
 struct AtmosFactor {
   float factor = 1.0f;
   ShownFigure line;  // " Atmospheric Correction Factor = #.### " from row 15, column 21
 };
 
-Outcome<AtmosFactor, NoFactor> atmospheric_correction(const AtmosEntries& entries);
+Outcome<AtmosFactor, NoFactorRefusal> atmospheric_correction(const AtmosEntries& entries);
 // The factor line of a factor already known (the stored one, or 1 after F2).
 ShownFigure atmos_factor_line(float factor);
 

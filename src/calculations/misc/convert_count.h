@@ -5,14 +5,20 @@
 #include <string>
 #include <string_view>
 
-#include "calculations/misc/shown_figure.h"
+#include "calculations/entries.h"
 #include "calculations/refusal.h"
+#include "calculations/shown.h"
 #include "numbers/units.h"
 
 namespace travo::calculations {
 
-// The entries in the screen's order.
+// The entries in the screen's order, which is their table's.
 enum CountEntry { kCountClock, kCountSpacing, kCountOctal };
+EntryTable count_entries();
+
+inline constexpr ResultDef kCountDecimalResult{.key = "count_decimal", .label = "Count", .data_unit = "decimal"};
+inline constexpr ResultDef kCountVelocityResult{
+    .key = "velocity", .label = "Velocity", .quantity = Quantity::CountVelocity};
 
 inline constexpr std::string_view kCountMessage =
     " Count must exceed 10 and neither 8's, 9's nor decimals are allowed ";

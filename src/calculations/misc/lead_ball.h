@@ -4,8 +4,9 @@
 #include <array>
 #include <string_view>
 
-#include "calculations/misc/shown_figure.h"
+#include "calculations/entries.h"
 #include "calculations/refusal.h"
+#include "calculations/shown.h"
 
 namespace travo::calculations {
 
@@ -14,9 +15,20 @@ enum LeadBallQuantity { kBallGrams, kBallGrains, kBallOunces, kBallInches, kBall
 inline constexpr int kBallQuantities = 7;
 inline constexpr int kBallKnowns = 6;  // the quantities that can be given
 
-// The label of each row, from column 20.
-inline constexpr std::array<std::string_view, kBallQuantities> kBallLabels{
-    " Grams", " Grains", " Ounces", " Inches", " Millimetres", " Gauge (Bore)", " Ballistic Coeff."};
+// The quantities that can be given, one entry each, in the rows' order.
+EntryTable lead_ball_entries();
+
+// Each quantity as a result: its key and its label, as the screen writes it on its row from
+// column 20.
+inline constexpr std::array<ResultDef, kBallQuantities> kBallResults{{
+    {.key = "grams", .label = " Grams"},
+    {.key = "grains", .label = " Grains"},
+    {.key = "ounces", .label = " Ounces"},
+    {.key = "inches", .label = " Inches"},
+    {.key = "millimetres", .label = " Millimetres"},
+    {.key = "gauge", .label = " Gauge (Bore)"},
+    {.key = "ballistic_coefficient", .label = " Ballistic Coeff."},
+}};
 
 // The one quantity given and its value.
 struct LeadBallEntries {
@@ -28,8 +40,7 @@ struct LeadBallEntries {
 // the others (10 grams shows as 10.0).
 using LeadBallFigures = std::array<ShownFigure, kBallQuantities>;
 
-// A value of 0 gives no ball; the screen starts the entry again without a word, so the refusal
-// has no message.
+// A value of 0 gives no ball; the screen starts the entry again without a word.
 Outcome<LeadBallFigures> lead_ball(const LeadBallEntries& entries);
 
 }  // namespace travo::calculations

@@ -151,4 +151,10 @@ SeriesSummary summarise(const chronograph::Series& series) {
   return summary;
 }
 
+std::vector<std::string> series_row(std::size_t index, const chronograph::Series& series) {
+  const SeriesSummary s = summarise(series);
+  const std::string verdict = !series.summary ? "" : series.summary->agrees() ? "agrees" : "disagrees";
+  return {std::to_string(index), s.label, std::to_string(s.entries), s.mean, s.sample_sd, s.es, s.low, s.high, verdict};
+}
+
 }  // namespace travo::calculations

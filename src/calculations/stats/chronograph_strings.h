@@ -3,6 +3,7 @@
 // velocity as a number text the way an entry window reads it, and the figures that sum a series
 // up in a list of a file's series (the command line's list, the screens' choice of a series).
 #include <cstddef>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -51,5 +52,29 @@ struct SeriesSummary {
   std::string mean, sample_sd, es, low, high;
 };
 SeriesSummary summarise(const chronograph::Series& series);
+
+// The list of a file's series: a column for its number in file order and for each figure of its
+// summary, the heading the text gives it and whether it is a velocity (in the series' unit); the
+// data add whether the device's own summary agrees.
+struct SeriesColumn {
+  std::string_view key;
+  std::string_view heading;
+  bool velocity = false;
+  bool word = false;
+};
+inline constexpr std::array<SeriesColumn, 9> kSeriesColumns{{
+    {"index", "Series"},
+    {"label", "Label", false, true},
+    {"entries", "Shots"},
+    {"mean", "Mean", true},
+    {"sample_sd", "SD", true},
+    {"es", "ES", true},
+    {"low", "Low", true},
+    {"high", "High", true},
+    {"device_summary", ""},
+}};
+// A series' figures in the columns' order: its number, the summary's figures, and "agrees",
+// "disagrees" or nothing for the device's summary.
+std::vector<std::string> series_row(std::size_t index, const chronograph::Series& series);
 
 }  // namespace travo::calculations

@@ -50,4 +50,11 @@ Outcome<CompareRawDataResult> compare_raw_data(const std::vector<float>& one, co
                               *comparison->lines};
 }
 
+std::vector<NamedFigure> case_figures(const ShownCase& c) {
+  return {{{.key = "mean", .label = "Mean"}, c.mean},
+          {{.key = "variance", .label = "Var. (s2)"}, c.variance},
+          {{.key = "sd", .label = "S.D. (s)"}, c.sd},
+          {{.key = "entries", .label = "Entries"}, c.entries}};
+}
+
 }  // namespace travo::calculations

@@ -30,6 +30,9 @@ struct CompareRawDataResult {
   ProbabilityLines lines;
 };
 
+// The figures of a case with their names: mean, variance, standard deviation, entries.
+std::vector<NamedFigure> case_figures(const ShownCase& shown_case);
+
 // Refused when a sample has fewer than 3 entries (the entry is the sample, 0 or 1), or as
 // compare_samples refuses; a comparison without a probability is refused as a count below 3
 // (two samples of at least 3 entries always have one).

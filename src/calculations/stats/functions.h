@@ -39,4 +39,8 @@ struct FunctionsResult {
 // The statistics of the values, or the refusal of fewer than 3.
 Outcome<FunctionsResult> functions(const std::vector<float>& values);
 
+// Every figure of the result with its name, in the order the command line lists them: the
+// screen's, then the intervals not on it, Q last when there is one.
+std::vector<NamedFigure> functions_figures(const FunctionsResult& result);
+
 }  // namespace travo::calculations

@@ -104,4 +104,37 @@ Outcome<LadderResult, std::string> ladder(const LadderEntries& entries) {
   return result;
 }
 
+std::vector<std::string> ladder_row_figures(const LadderRow& row) {
+  return {row.charge,      row.entries,      row.mean,  row.sample_sd, row.es,         row.t_ci95_low, row.t_ci95_high,
+          row.sd_ci95_low, row.sd_ci95_high, row.delta, row.per_unit,  row.p_previous, row.flat ? "true" : "false"};
+}
+
+std::string ladder_unit(const LadderResult& result, LadderUnit unit) {
+  switch (unit) {
+    case LadderUnit::None: break;
+    case LadderUnit::Step: return result.step_unit;
+    case LadderUnit::Velocity: return result.velocity_unit;
+    case LadderUnit::VelocityPerStep: return result.velocity_unit + " per " + result.step_unit;
+  }
+  return {};
+}
+
+std::vector<NamedFigure> ladder_fit_figures(const LadderResult& r) {
+  const std::string slope = ladder_unit(r, LadderUnit::VelocityPerStep);
+  return {{{.key = "slope"}, r.slope, slope},
+          {{.key = "slope_ci95_low"}, r.slope_ci95_low, slope},
+          {{.key = "slope_ci95_high"}, r.slope_ci95_high, slope},
+          {{.key = "intercept"}, r.intercept, r.velocity_unit}};
+}
+
+std::vector<NamedFigure> ladder_flat_run_figures(const LadderResult& r) {
+  std::string first, last, steps;
+  if (const auto& run = r.analysis.longest_flat) {
+    first = r.rows[static_cast<std::size_t>(run->first)].charge;
+    last = r.rows[static_cast<std::size_t>(run->last)].charge;
+    steps = std::to_string(run->last - run->first + 1);
+  }
+  return {{{.key = "first"}, first, r.step_unit}, {{.key = "last"}, last, r.step_unit}, {{.key = "steps"}, steps, ""}};
+}
+
 }  // namespace travo::calculations

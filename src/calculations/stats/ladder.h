@@ -2,11 +2,14 @@
 // A ladder: strings of shots at stepped charges (or seating depths), with each step's figures,
 // the gain from the step before, whether the strings can show it, the line over every shot and
 // the longest flat run, as the command prints and charts them.
+#include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "calculations/refusal.h"
+#include "calculations/shown.h"
 #include "engines/stats/ladder.h"
 #include "numbers/units.h"
 
@@ -36,6 +39,38 @@ struct LadderResult {
   std::string step_unit;      // "gr.", "gm.", "in." or "mm."
   std::string step_name;      // "charge" or "depth"
 };
+
+// The steps as a data table: a column for each figure of a step, its key and what it is measured
+// in, in the order of ladder_row_figures.
+enum class LadderUnit { None, Step, Velocity, VelocityPerStep };
+struct LadderColumn {
+  std::string_view key;
+  LadderUnit unit = LadderUnit::None;
+  bool flag = false;  // "true" or "false"
+};
+inline constexpr std::array<LadderColumn, 13> kLadderColumns{{
+    {"charge", LadderUnit::Step},
+    {"entries"},
+    {"mean", LadderUnit::Velocity},
+    {"sample_sd", LadderUnit::Velocity},
+    {"es", LadderUnit::Velocity},
+    {"t_ci95_low", LadderUnit::Velocity},
+    {"t_ci95_high", LadderUnit::Velocity},
+    {"sd_ci95_low", LadderUnit::Velocity},
+    {"sd_ci95_high", LadderUnit::Velocity},
+    {"delta", LadderUnit::Velocity},
+    {"per_unit", LadderUnit::VelocityPerStep},
+    {"p_previous"},
+    {"flat", LadderUnit::None, true},
+}};
+// A step's figures in the columns' order.
+std::vector<std::string> ladder_row_figures(const LadderRow& row);
+// A column's unit in the result's units: "gr.", "f/s", "f/s per gr.", or none.
+std::string ladder_unit(const LadderResult& result, LadderUnit unit);
+// The line over every shot (slope, its 95% interval, intercept) and the longest run of flat steps
+// (its first and last charge and how many steps), each figure empty where the ladder has none.
+std::vector<NamedFigure> ladder_fit_figures(const LadderResult& result);
+std::vector<NamedFigure> ladder_flat_run_figures(const LadderResult& result);
 
 // The charges of a ladder from "40.0,40.5,41" or "START:STEP" for the given number of steps;
 // none when the text is neither.

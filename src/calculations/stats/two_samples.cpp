@@ -37,4 +37,14 @@ Outcome<Comparison> compare_samples(long n1, long n2, float mean1, float mean2, 
   return Comparison{probability_lines(*t.t, *p)};
 }
 
+std::vector<NamedFigure> probability_figures(const ProbabilityLines& lines) {
+  return {
+      {{.key = "t", .label = "t"}, lines.t},
+      {{.key = "greater", .label = "greater", .word = true}, lines.greater},
+      {{.key = "than", .label = "than", .word = true}, lines.than},
+      {{.key = "probability_greater", .label = "probability", .data_unit = "%"}, lines.probability_greater},
+      {{.key = "confidence_differ", .label = "confidence", .data_unit = "%"}, lines.confidence_differ},
+  };
+}
+
 }  // namespace travo::calculations

@@ -30,6 +30,10 @@ struct ProbabilityLines {
   std::string confidence_differ;    // two-tailed, in percent through "##.#"
 };
 
+// The figures of the t test with their names: t, the means named greater and lesser, the
+// probability and the confidence in percent.
+std::vector<NamedFigure> probability_figures(const ProbabilityLines& lines);
+
 struct Comparison {
   std::optional<ProbabilityLines> lines;  // none when too few degrees of freedom are left
 };

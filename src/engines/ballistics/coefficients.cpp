@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "numbers/unit_factors.h"
+
 namespace travo::ballistics {
 namespace {
 
@@ -15,9 +17,9 @@ constexpr auto kSingleZone2Coefficient = static_cast<float>(kZone2Coefficient);
 constexpr auto kSingleZone3Coefficient = static_cast<float>(kZone3Coefficient);
 constexpr auto kSingleZone4Coefficient = static_cast<float>(kZone4Coefficient);
 
-constexpr float kFeetPerYard = 3.0f;
+using unit_factors::kFeetPerYard;
 constexpr float kShapeConstant = 6.04743f;
-constexpr float kGrainsPerPound = 7000.0f;
+using unit_factors::kGrainsPerPound;
 
 double pow_d(float base, float exponent) {
   return std::pow(double(base), double(exponent));

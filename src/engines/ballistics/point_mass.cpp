@@ -10,12 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "numbers/unit_factors.h"
+
 namespace travo::ballistics {
 namespace {
 
-constexpr double kInchesPerFoot = 12.0;
-constexpr double kFeetPerSecondPerMph = 5280.0 / 3600.0;
-constexpr double kGrainsPerPound = 7000.0;
+using unit_factors::kFeetPerSecondPerMph;
+using unit_factors::kInchesPerFoot;
+constexpr double kGrainsPerPound = unit_factors::kGrainsPerPound;
 constexpr double kRadiansPerDegree = std::numbers::pi / 180.0;
 
 // The zero search: the height at the zero range must come within this of the line of sight (ft).

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "numbers/unit_factors.h"
+
 namespace travo::misc {
 namespace {
 
@@ -12,9 +14,6 @@ constexpr float kGramsPerCubicInch = 97.26f;
 constexpr float kGrainsPerCubicInch = 1501.0f;
 constexpr float kCubicInchesPerOunce = 0.2915f;
 constexpr float kGaugeCubicInches = 4.664f;
-constexpr float kGrainsPerOunce = 437.5f;
-constexpr float kGrainsPerGram = 15.43f;
-constexpr float kMillimetresPerInch = 25.4f;
 constexpr float kCoefficientPerInch = 0.115f;
 
 float cube_root(double x) { return static_cast<float>(std::pow(x, double(kOneThird))); }
@@ -35,7 +34,7 @@ float ball_diameter(BallEntry entry, float value) {
     case BallEntry::Inches:
       return value;
     case BallEntry::Millimetres:
-      return static_cast<float>(x / kMillimetresPerInch);
+      return static_cast<float>(x / unit_factors::kMillimetresPerInch);
     case BallEntry::Gauge:
       return cube_root(kGaugeCubicInches / x);
   }
@@ -46,9 +45,9 @@ BallFigures ball_figures(float inches) {
   BallFigures f;
   f.inches = inches;
   f.grains = static_cast<float>(cube(inches) * kGrainsPerCubicInch);
-  f.ounces = static_cast<float>(double(f.grains) / kGrainsPerOunce);
-  f.grams = static_cast<float>(double(f.grains) / kGrainsPerGram);
-  f.millimetres = static_cast<float>(double(inches) * kMillimetresPerInch);
+  f.ounces = static_cast<float>(double(f.grains) / unit_factors::kGrainsPerOunce);
+  f.grams = static_cast<float>(double(f.grains) / unit_factors::kGrainsPerGramRounded);
+  f.millimetres = static_cast<float>(double(inches) * unit_factors::kMillimetresPerInch);
   f.gauge = static_cast<float>(kGaugeCubicInches / cube(inches));
   f.ballistic_coefficient = static_cast<float>(double(inches) * kCoefficientPerInch);
   return f;

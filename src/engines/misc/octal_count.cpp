@@ -3,11 +3,11 @@
 #include <cmath>
 #include <limits>
 
+#include "numbers/unit_factors.h"
+
 namespace travo::misc {
 namespace {
 
-constexpr float kMetresPerFoot = 0.3048f;
-constexpr double kInchesPerFoot = 12.0;
 constexpr double kHertzPerKilohertz = 1000.0;
 
 std::string_view trimmed(std::string_view text) {
@@ -33,14 +33,8 @@ std::int16_t octal_count_value(std::string_view count_text) {
   return static_cast<std::int16_t>(sum);
 }
 
-CountUnits count_units(UnitSet units) {
-  if (units == UnitSet::Metric) return {kMetresPerFoot};
-  return {};
-}
-
-float count_velocity(float spacing, std::int16_t count, float clock_khz, float velocity_factor) {
-  return static_cast<float>(double(spacing) / (double(count) * kInchesPerFoot) * clock_khz *
-                            kHertzPerKilohertz * velocity_factor);
+double count_velocity(float spacing, std::int16_t count, float clock_khz) {
+  return double(spacing) / (double(count) * unit_factors::kInchesPerFoot) * clock_khz * kHertzPerKilohertz;
 }
 
 }  // namespace travo::misc

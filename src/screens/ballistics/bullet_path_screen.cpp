@@ -17,20 +17,16 @@ namespace {
 
 constexpr int kMarkerCol = 44;
 
+// The windows in the entries' order, every second row from row 4.
+constexpr FieldPlace kPlaces[] = {
+    {4, 50, " Atmospheric Correction "}, {6, 50, " Number of Intervals    "}, {8, 50, " Interval Distance      "},
+    {10, 50, " Height of Sight        "}, {12, 50, " Angle of Fire          "}, {14, 50, " Bullet Weight          "},
+    {16, 50, " Muzzle Velocity        "}, {18, 50, " Ballistic Coefficient  "}, {20, 50, " Cross Wind Velocity    "},
+};
+
 EntryScreen bullet_path_form() {
   EntryScreen form;
-  form.fields = {
-      {.row = 4, .col = 50, .label = " Atmospheric Correction "},
-      {.row = 6, .col = 50, .label = " Number of Intervals    ", .default_text = "9"},
-      {.row = 8, .col = 50, .label = " Interval Distance      ", .unit = Quantity::Range},
-      {.row = 10, .col = 50, .label = " Height of Sight        ", .unit = Quantity::PathLength},
-      {.row = 12, .col = 50, .label = " Angle of Fire          ", .unit_text = "  °  "_cp, .default_text = "0",
-       .zero_allowed = true},
-      {.row = 14, .col = 50, .label = " Bullet Weight          ", .unit = Quantity::BulletWeight},
-      {.row = 16, .col = 50, .label = " Muzzle Velocity        ", .unit = Quantity::Velocity},
-      {.row = 18, .col = 50, .label = " Ballistic Coefficient  "},
-      {.row = 20, .col = 50, .label = " Cross Wind Velocity    ", .unit = Quantity::Crosswind, .default_text = "10"},
-  };
+  form.fields = fields_of(calculations::bullet_path_entries(), kPlaces);
   form.label_col = 19;
   form.unit_col = 57;
   form.marker = {.text = std::string("<■■■>"_cp), .col = kMarkerCol};
@@ -42,7 +38,7 @@ EntryScreen bullet_path_form() {
   return form;
 }
 
-// The frame of the result screen: the rules, the shaded rows and the key line.
+// The frame of the result screen: the shaded rows and the key line.
 void draw_result_frame() {
   const int screen = settings().screen;
   show_cursor(false);  // nothing is typed on the table
@@ -51,30 +47,15 @@ void draw_result_frame() {
   print_at("╢ <Esc = Main Menu> ╟"_cp, 1, 30, kKeepAttr);
   print_at(shade(78), 2, 2, kKeepAttr);
   print_at(shade(78), 23, 2, kKeepAttr);
-  const std::string rule = divider("╞"_cp, 78, "╡"_cp);
-  print_at(rule, 5, 1, kKeepAttr);
-  print_at(rule, 7, 1, kKeepAttr);
   draw_key_line("          F3 = Calculator          F9 = Save Screen          F10 = Redo         ");
 }
 
-void draw_row(const calculations::ShownRow& pieces, int row) {
-  for (const calculations::Piece& piece : pieces) print_at(piece.text, row, piece.col, settings().screen);
-}
-
-// The range line on row 6; the others from row 8 on.
+// The result as its calculation lays it out: the texts, and the rules across the frame.
 void draw_result(const calculations::BulletPathResult& result) {
   draw_result_frame();
-  draw_row(result.header[0], 3);
-  draw_row(result.header[1], 4);
-  int row = 6;
-  for (const calculations::TableLine& line : result.lines) {
-    print_at(line.label, row, 2, settings().screen);
-    for (std::size_t i = 0; i < line.cells.size(); ++i) {
-      const auto cell = calculations::placed_at(line.cells[i], 6, calculations::table_col(static_cast<int>(i)));
-      print_at(cell.text, row, cell.col, settings().screen);
-    }
-    row = row == 6 ? 8 : row + 1;
-  }
+  calculations::lay_out_rows(
+      result, [](int row, const calculations::Piece& piece) { print_at(piece.text, row, piece.col, settings().screen); },
+      [](int row) { print_at(divider("╞"_cp, 78, "╡"_cp), row, 1, kKeepAttr); });
 }
 
 class BulletPathScreen final : public Form {
@@ -83,7 +64,9 @@ class BulletPathScreen final : public Form {
 
  private:
   void reset() override {
-    text(calculations::kPathFactor) = calculations::factor_entry_text(settings().atmos_factor);
+    const auto& entry = calculations::bullet_path_entries()[calculations::kPathFactor];
+    text(calculations::kPathFactor) =
+        calculations::default_entry_text(entry, settings().unit_system(), settings().atmos_factor);
     furthest_ = 0;
   }
 
@@ -105,10 +88,7 @@ class BulletPathScreen final : public Form {
   }
 
   calculations::BulletPathEntries entries() const {
-    using namespace calculations;
-    return {settings().unit_system(), value(kPathFactor), value(kPathIntervals),   value(kPathInterval),
-            value(kPathSightHeight),  value(kPathAngle),  value(kPathWeight),      value(kPathVelocity),
-            value(kPathCoefficient),  value(kPathCrosswind)};
+    return calculations::bullet_path_values(settings().unit_system(), texts());
   }
 
   KeyResult process() {

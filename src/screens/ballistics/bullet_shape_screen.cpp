@@ -19,14 +19,13 @@ using namespace calculations;
 constexpr int kMarkerCol = 41;
 constexpr int kResultRow = 17;
 
+constexpr FieldPlace kPlaces[] = {
+    {9, 47, " Bullet Weight    "}, {11, 47, " Bullet Diameter  "}, {13, 47, " Head Length      "},
+    {15, 47, " Tip Diameter     "}};
+
 EntryScreen bullet_shape_form() {
   EntryScreen form;
-  form.fields = {
-      {.row = 9, .col = 47, .label = " Bullet Weight    ", .unit = Quantity::BulletWeight},
-      {.row = 11, .col = 47, .label = " Bullet Diameter  ", .unit = Quantity::ShapeLength},
-      {.row = 13, .col = 47, .label = " Head Length      ", .unit = Quantity::ShapeLength},
-      {.row = 15, .col = 47, .label = " Tip Diameter     ", .unit = Quantity::ShapeLength},
-  };
+  form.fields = fields_of(bullet_shape_entries(), kPlaces);
   form.label_col = 22;
   form.unit_col = 54;
   form.marker = {.text = std::string("<■■■>"_cp), .col = kMarkerCol};
@@ -67,10 +66,7 @@ class BulletShapeScreen final : public CoefficientScreen {
 
   KeyResult before_first_field() override { return ask_question(); }
 
-  BulletShapeEntries entries() const {
-    return {settings().unit_system(), boat_tail_, value(kShapeWeight), value(kShapeDiameter),
-            value(kShapeHeadLength), value(kShapeTipDiameter)};
-  }
+  BulletShapeEntries entries() const { return bullet_shape_values(settings().unit_system(), boat_tail_, texts()); }
 
   KeyResult after_last_field() override { return show_outcome(bullet_shape(entries()), kResultRow); }
 

@@ -4,14 +4,14 @@
 
 namespace travo {
 
-Form::KeyResult CoefficientScreen::show_outcome(const calculations::Outcome<calculations::ShownCoefficient>& outcome,
+Form::KeyResult CoefficientScreen::show_outcome(const calculations::Outcome<calculations::ShownFigure>& outcome,
                                                 int row) {
   if (outcome.refused()) {
     refuse_zero();
     go_to(outcome.refusal().entry);
     return KeyResult::Handled;
   }
-  print_at(outcome->figure.text, row, outcome->figure.col, settings().message_box);
+  print_at(outcome->text.text, row, outcome->text.col, settings().message_box);
   sound_result_tones();
   return KeyResult::Handled;
 }

@@ -18,10 +18,13 @@ using namespace calculations;
 
 constexpr int kResultRow = 16;
 
+// The reference bullet's windows in the left box, the new bullet's in the right; the screen draws
+// their labels and units itself.
+constexpr FieldPlace kPlaces[] = {{12, 26}, {14, 26}, {16, 26}, {12, 66}, {14, 66}};
+
 EntryScreen compare_bullets_form() {
   EntryScreen form;
-  for (const auto& [row, col] : {std::pair{12, 26}, {14, 26}, {16, 26}, {12, 66}, {14, 66}})
-    form.fields.push_back({.row = row, .col = col, .width = 5});
+  form.fields = fields_of(compare_bullets_entries(), kPlaces);
   form.marker = {.text = std::string("<■■>"_cp), .offset = 5, .erase_forward = 4, .erase_back = 10};
   form.keys = {.calculator_row = 3, .calculator_col = 30, .redo = RedoQuestion{"Redo all entries? ", 31, 29, 23}};
   form.key_line = common_key_line();
@@ -77,10 +80,7 @@ class CompareBulletsScreen final : public CoefficientScreen {
 
   KeyResult before_first_field() override { return ask_questions(); }
 
-  CompareBulletsEntries entries() const {
-    return {reference_boat_tail_, value(kReferenceWeight), value(kReferenceDiameter), value(kReferenceCoefficient),
-            new_boat_tail_,       value(kNewWeight),       value(kNewDiameter)};
-  }
+  CompareBulletsEntries entries() const { return compare_bullets_values(reference_boat_tail_, new_boat_tail_, texts()); }
 
   KeyResult after_last_field() override { return show_outcome(compare_bullets(entries()), kResultRow); }
 

@@ -22,9 +22,12 @@ constexpr int kLastRow = 21;
 constexpr int kBannerRow = 24;
 constexpr int kBannerCol = 29;
 
+// A line's windows side by side under their headings; each line takes the row below the last.
+constexpr FieldPlace kPlaces[] = {{kFirstRow, 3}, {kFirstRow, 10}, {kFirstRow, 17}, {kFirstRow, 24}};
+
 EntryScreen compare_paths_form() {
   EntryScreen form;
-  for (int i = 0; i < 4; ++i) form.fields.push_back({.row = kFirstRow, .col = 3 + 7 * i, .width = 5});
+  form.fields = fields_of(compare_paths_entries(), kPlaces);
   form.marker = {.text = std::string("►"_cp), .offset = 1, .erase_forward = 1, .erase_back = 6};
   form.keys = {.calculator_row = 5, .calculator_col = 56, .redo = RedoQuestion{"Redo all entries? ", 31, 29, 23}};
   form.key_line = " F1 = Help      F3 = Calculator                F9 = Save Screen      F10 = Redo ";

@@ -15,14 +15,13 @@ using namespace calculations;
 
 constexpr int kResultRow = 16;
 
+constexpr FieldPlace kPlaces[] = {
+    {8, 50, " Atmospheric Correction "}, {10, 50, " Initial Velocity       "},
+    {12, 50, " Final Velocity         "}, {14, 50, " Distance               "}};
+
 EntryScreen velocity_drop_form() {
   EntryScreen form;
-  form.fields = {
-      {.row = 8, .col = 50, .label = " Atmospheric Correction "},
-      {.row = 10, .col = 50, .label = " Initial Velocity       ", .unit = Quantity::Velocity},
-      {.row = 12, .col = 50, .label = " Final Velocity         ", .unit = Quantity::Velocity},
-      {.row = 14, .col = 50, .label = " Distance               ", .unit = Quantity::DropDistance},
-  };
+  form.fields = fields_of(velocity_drop_entries(), kPlaces);
   form.label_col = 19;
   form.unit_col = 57;
   form.marker = {.text = std::string("<■■■>"_cp), .col = 44};
@@ -38,17 +37,17 @@ class VelocityDropScreen final : public CoefficientScreen {
 
  private:
   // The factor in force when the screen starts is the first entry's default.
-  void reset() override { text(kDropFactor) = factor_entry_text(settings().atmos_factor); }
+  void reset() override {
+    text(kDropFactor) =
+        default_entry_text(velocity_drop_entries()[kDropFactor], settings().unit_system(), settings().atmos_factor);
+  }
 
   void layout() override {
     draw_box(6, 17, 18, 63, kDoubleBox, kKeepAttr);
     print_at(" Ballistic Coefficient  ", kResultRow, 19, kKeepAttr);
   }
 
-  VelocityDropEntries entries() const {
-    return {settings().unit_system(), value(kDropFactor), value(kDropInitialVelocity), value(kDropFinalVelocity),
-            value(kDropDistance)};
-  }
+  VelocityDropEntries entries() const { return velocity_drop_values(settings().unit_system(), texts()); }
 
   // Velocities the wrong way round clear every entry.
   KeyResult after_last_field() override {

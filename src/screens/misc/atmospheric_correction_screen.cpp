@@ -21,16 +21,12 @@ using calculations::kAtmosTemperature;
 
 constexpr int kFactorRow = 15;
 
+constexpr FieldPlace kPlaces[] = {
+    {8, 47, " Altitude        "}, {10, 47, " Temperature     "}, {12, 47, " Pressure or QNH "}};
+
 EntryScreen atmospheric_correction_form() {
   EntryScreen form;
-  const auto signed_field = [](int row, std::string_view label, Quantity unit) {
-    return EntryField{.row = row, .col = 47, .label = label, .unit = unit, .chars = FieldChars::SignedDigits};
-  };
-  form.fields = {
-      signed_field(8, " Altitude        ", Quantity::Altitude),
-      signed_field(10, " Temperature     ", Quantity::AirTemperature),
-      signed_field(12, " Pressure or QNH ", Quantity::Pressure),
-  };
+  form.fields = fields_of(calculations::atmos_entries(), kPlaces);
   form.label_col = 22;
   form.unit_col = 54;
   form.marker = {.text = std::string("<■■■■>"_cp), .col = 40, .erase_forward = 6, .erase_back = 6};
@@ -75,7 +71,7 @@ class AtmosphericCorrectionScreen final : public ProgressForm {
     if (!outcome.refused()) {
       settings().atmos_factor = outcome->factor;
       draw_factor_line(outcome->line);
-    } else if (outcome.refusal() == calculations::NoFactor::ZeroPressure) {
+    } else if (outcome.refusal().why == calculations::NoFactor::ZeroPressure) {
       sound_bell();
       print_at(shade(7), kFactorRow, 52, kKeepAttr);
     }

@@ -24,13 +24,12 @@ constexpr int kCountRow = 12;
 constexpr int kMessageRow = 20;
 constexpr int kMessageCol = 7;
 
+constexpr FieldPlace kPlaces[] = {
+    {8, 47, " Clock Frequency "}, {10, 47, " Screen Spacing  "}, {12, 47, " Octal Count     "}};
+
 EntryScreen convert_count_form() {
   EntryScreen form;
-  form.fields = {
-      {.row = 8, .col = 47, .width = 5, .label = " Clock Frequency ", .unit_text = " Khz "},
-      {.row = 10, .col = 47, .width = 5, .label = " Screen Spacing  ", .unit = Quantity::ScreenSpacing},
-      {.row = 12, .col = 47, .width = 5, .label = " Octal Count     "},
-  };
+  form.fields = fields_of(calculations::count_entries(), kPlaces);
   form.label_col = 22;
   form.unit_col = 53;
   form.marker = {.text = std::string("<■■■■>"_cp), .col = 40, .erase_forward = 6, .erase_back = 6};

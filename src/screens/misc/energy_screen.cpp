@@ -21,16 +21,14 @@ constexpr int kRecoilRow = 12;
 constexpr int kRotationRow = 19;
 constexpr int kResultCol = 65;
 
+constexpr FieldPlace kPlaces[] = {
+    {4, 33, " Bullet Weight     "}, {6, 33, " Bullet Velocity   "},  {11, 33, " Powder Weight     "},
+    {13, 33, " Gun Weight        "}, {18, 33, " Bullet Diameter   "}, {20, 33, " Rate of Twist     "},
+};
+
 EntryScreen energy_form() {
   EntryScreen form;
-  form.fields = {
-      {.row = 4, .col = 33, .width = 5, .label = " Bullet Weight     ", .unit = Quantity::BulletWeight},
-      {.row = 6, .col = 33, .width = 5, .label = " Bullet Velocity   ", .unit = Quantity::EnergyVelocity},
-      {.row = 11, .col = 33, .width = 5, .label = " Powder Weight     ", .unit = Quantity::PowderWeight},
-      {.row = 13, .col = 33, .width = 5, .label = " Gun Weight        ", .unit = Quantity::GunWeight},
-      {.row = 18, .col = 33, .width = 5, .label = " Bullet Diameter   ", .unit = Quantity::BulletDiameter},
-      {.row = 20, .col = 33, .width = 5, .label = " Rate of Twist     ", .unit = Quantity::TwistRate},
-  };
+  form.fields = fields_of(energy_entries(), kPlaces);
   form.label_col = 6;
   form.unit_col = 39;
   form.marker = {.text = std::string("<■■■■>"_cp), .col = 26, .erase_forward = 6, .erase_back = 6};
@@ -68,10 +66,7 @@ class EnergyScreen final : public ProgressForm {
     for (const int row : {kBulletRow, kRecoilRow, kRotationRow}) print_at(energy_label, row, 70, kKeepAttr);
   }
 
-  EnergyEntries entries() const {
-    return {settings().unit_system(), value(kEnergyWeight), value(kEnergyVelocity), value(kEnergyPowder),
-            value(kEnergyGun),        value(kEnergyDiameter), value(kEnergyTwist)};
-  }
+  EnergyEntries entries() const { return energy_values(settings().unit_system(), texts()); }
 
   // The results of the field just left.
   void pass() override {
@@ -88,8 +83,8 @@ class EnergyScreen final : public ProgressForm {
         sound_result_tones();
       }
     }
-    const auto rotation = progress() == kEnergyTwist + 1 ? rotational_energy(e) : std::nullopt;
-    if (rotation)
+    const auto rotation = rotational_energy(e);
+    if (progress() == kEnergyTwist + 1 && !rotation.refused())
       show_result(*rotation, kRotationRow);
     else
       print_at(" " + shade(5), kRotationRow, kResultCol - 1, settings().screen);

@@ -7,7 +7,6 @@
 #include "forms/frame.h"
 #include "forms/row_choice.h"
 #include "numbers/number_text.h"
-#include "screens/misc/misc_parts.h"
 #include "screens/misc/misc_screens.h"
 #include "toolkit/screen.h"
 #include "toolkit/settings.h"
@@ -46,8 +45,8 @@ class LeadBallScreen final : public RowChoiceForm {
     clear_area(7, 20, 19, 60, kKeepAttr);
     print_at("┤ <Esc = Main Menu> ├"_cp, 1, 30, settings().screen);
     for (int i = 0; i < calculations::kBallQuantities; ++i)
-      print_at(calculations::kBallLabels[static_cast<std::size_t>(i)], row_of(i), 20, kKeepAttr);
-    print_at(single_divider(41), 18, 19, kKeepAttr);
+      print_at(calculations::kBallResults[static_cast<std::size_t>(i)].label, row_of(i), 20, kKeepAttr);
+    print_at(divider("╟"_cp, 41, "╢"_cp, kSingleLine), 18, 19, kKeepAttr);
     draw_key_line(" <F3 = Calculator>               <F9 = Save Screen>              <F10 = Repeat> ");
   }
 

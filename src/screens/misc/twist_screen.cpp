@@ -21,12 +21,11 @@ constexpr int kResultRow = 15;
 constexpr int kResultCol = 20;
 constexpr int kResultWidth = 39;
 
+constexpr FieldPlace kPlaces[] = {{10, 46, " Bullet Diameter "}, {12, 46, " Bullet Length   "}};
+
 EntryScreen twist_form() {
   EntryScreen form;
-  form.fields = {
-      {.row = 10, .col = 46, .label = " Bullet Diameter ", .unit = Quantity::TwistLength},
-      {.row = 12, .col = 46, .label = " Bullet Length   ", .unit = Quantity::TwistLength},
-  };
+  form.fields = fields_of(calculations::twist_entries(), kPlaces);
   form.label_col = 21;
   form.unit_col = 53;
   form.marker = {.text = std::string("<■■■■>"_cp), .col = 39, .erase_forward = 6, .erase_back = 6};
@@ -51,9 +50,7 @@ class TwistScreen final : public ProgressForm {
  private:
   void layout() override { draw_box(8, 19, 16, 59, kDoubleBox, settings().screen); }
 
-  calculations::TwistEntries entries() const {
-    return {settings().unit_system(), value(kTwistDiameter), value(kTwistLength)};
-  }
+  calculations::TwistEntries entries() const { return calculations::twist_values(settings().unit_system(), texts()); }
 
   // Once the mark is complete, the twist for the stored entries; a bullet too short for one takes
   // the line away again.

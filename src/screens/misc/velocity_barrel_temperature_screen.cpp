@@ -7,7 +7,6 @@
 #include "forms/frame.h"
 #include "forms/notices.h"
 #include "forms/progress_form.h"
-#include "screens/misc/misc_parts.h"
 #include "screens/misc/misc_screens.h"
 #include "toolkit/screen.h"
 #include "toolkit/settings.h"
@@ -20,18 +19,14 @@ using namespace calculations;
 constexpr int kResultRow = 19;
 constexpr int kResultCol = 47;
 
+constexpr FieldPlace kPlaces[] = {
+    {5, 49, " Initial   Temperature "}, {7, 49, " New       Temperature "}, {11, 49, " Initial Barrel Length "},
+    {13, 49, " New     Barrel Length "}, {17, 49, " Initial      Velocity "},
+};
+
 EntryScreen velocity_barrel_temperature_form() {
   EntryScreen form;
-  const auto signed_field = [](int row, std::string_view label, Quantity unit) {
-    return EntryField{.row = row, .col = 49, .label = label, .unit = unit, .chars = FieldChars::SignedDigits};
-  };
-  form.fields = {
-      signed_field(5, " Initial   Temperature ", Quantity::PowderTemperature),
-      signed_field(7, " New       Temperature ", Quantity::PowderTemperature),
-      signed_field(11, " Initial Barrel Length ", Quantity::BarrelLength),
-      signed_field(13, " New     Barrel Length ", Quantity::BarrelLength),
-      signed_field(17, " Initial      Velocity ", Quantity::BarrelVelocity),
-  };
+  form.fields = fields_of(velocity_barrel_temperature_entries(), kPlaces);
   form.label_col = 18;
   form.unit_col = 56;
   form.marker = {.text = std::string("<■■■■>"_cp), .col = 42, .erase_forward = 6, .erase_back = 6};
@@ -54,15 +49,14 @@ class VelocityBarrelTemperatureScreen final : public ProgressForm {
  private:
   void layout() override {
     draw_box(3, 16, 21, 62, kDoubleBox, kKeepAttr);
-    print_at(single_divider(45), 9, 16, kKeepAttr);
-    print_at(single_divider(45), 15, 16, kKeepAttr);
+    print_at(divider("╟"_cp, 45, "╢"_cp, kSingleLine), 9, 16, kKeepAttr);
+    print_at(divider("╟"_cp, 45, "╢"_cp, kSingleLine), 15, 16, kKeepAttr);
     print_at(" New          Velocity ", kResultRow, 18, kKeepAttr);
     print_at(unit_of(Quantity::BarrelVelocity, settings().unit_system()).label, kResultRow, 56, kKeepAttr);
   }
 
   VelocityBarrelTemperatureEntries entries() const {
-    return {settings().unit_system(), value(kBarrelInitialTemperature), value(kBarrelNewTemperature),
-            value(kBarrelInitialLength), value(kBarrelNewLength), value(kBarrelInitialVelocity)};
+    return velocity_barrel_temperature_values(settings().unit_system(), texts());
   }
 
   void pass() override {

@@ -12,7 +12,7 @@
 #include "forms/number_window.h"
 #include "forms/result_screen.h"
 #include "numbers/number_text.h"
-#include "screens/stats/stats_parts.h"
+#include "screens/stats/result_display.h"
 #include "screens/stats/stats_screens.h"
 #include "toolkit/screen.h"
 #include "toolkit/settings.h"

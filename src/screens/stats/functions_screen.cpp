@@ -5,7 +5,7 @@
 #include "forms/number_window.h"
 #include "forms/result_screen.h"
 #include "screens/stats/raw_entry_grid.h"
-#include "screens/stats/stats_parts.h"
+#include "screens/stats/result_display.h"
 #include "screens/stats/stats_screens.h"
 
 namespace travo {

@@ -77,7 +77,7 @@ TEST(BulletPathCalculation, ReferenceTableInUsUnits) {
   EXPECT_EQ(table_text(*outcome), expected);
   EXPECT_EQ(outcome->lines[kPathRangeLine].label, "RANGE    ");
   EXPECT_EQ(outcome->lines[kPathBoreLine].label, "PATH    0");
-  EXPECT_FALSE(outcome->metric);
+  EXPECT_EQ(outcome->lines[2].unit, "ft-lb");
   EXPECT_EQ(outcome->range.label, " yds ");
   // The mixed system keeps U.S. units for a trajectory.
   const auto mixed = bullet_path(with(reference(), [](BulletPathEntries& e) { e.units = UnitSystem::Mixed; }));
@@ -111,7 +111,7 @@ TEST(BulletPathCalculation, ReferenceTableInMetricUnits) {
       "PATH  823  -3.8   87.5  165.3  227.1  269.3  288.1  277.5  231.5  142.2    0.0",
   };
   EXPECT_EQ(table_text(*outcome), expected);
-  EXPECT_TRUE(outcome->metric);
+  EXPECT_EQ(outcome->lines[2].unit, "J");
   EXPECT_EQ(outcome->range.label, " mtr ");
   EXPECT_EQ(outcome->length.label, " cm. ");
 }
@@ -169,23 +169,30 @@ TEST(BulletPathCalculation, ProgramLimitsNameTheirEntry) {
 }
 
 // A missing divisor (the factor, a count that rounds to none, the interval, the coefficient) is
-// the notice that not every entry is complete, before any limit.
+// the notice that not every entry is complete, before any limit, at the entry that is not.
 TEST(BulletPathCalculation, EntriesThatCannotBeComputedAreIncomplete) {
   using E = BulletPathEntries&;
-  const std::vector<std::pair<const char*, BulletPathEntries>> cases = {
-      {"zero factor", with(reference(), [](E e) { e.factor = 0; })},
-      {"0.4 intervals", with(reference(), [](E e) { e.intervals = 0.4f; })},
-      {"0.5 intervals round to 0", with(reference(), [](E e) { e.intervals = 0.5f; })},
-      {"zero interval", with(reference(), [](E e) { e.interval = 0; })},
-      {"zero coefficient", with(reference(), [](E e) { e.bc = 0; })},
-      {"zero coefficient and too many intervals", with(reference(), [](E e) { e.bc = 0; e.intervals = 10; })},
+  struct Case {
+    const char* name;
+    BulletPathEntries entries;
+    int entry;
   };
-  for (const auto& [name, entries] : cases) {
-    SCOPED_TRACE(name);
-    const auto outcome = bullet_path(entries);
+  const std::vector<Case> cases = {
+      {"zero factor", with(reference(), [](E e) { e.factor = 0; }), kPathFactor},
+      {"0.4 intervals", with(reference(), [](E e) { e.intervals = 0.4f; }), kPathIntervals},
+      {"0.5 intervals round to 0", with(reference(), [](E e) { e.intervals = 0.5f; }), kPathIntervals},
+      {"zero interval", with(reference(), [](E e) { e.interval = 0; }), kPathInterval},
+      {"zero coefficient", with(reference(), [](E e) { e.bc = 0; }), kPathCoefficient},
+      {"zero coefficient and too many intervals", with(reference(), [](E e) { e.bc = 0; e.intervals = 10; }),
+       kPathCoefficient},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto outcome = bullet_path(c.entries);
     ASSERT_TRUE(outcome.refused());
     EXPECT_EQ(outcome.refusal().limit, LimitCode::None);
-    EXPECT_EQ(outcome.refusal().entry, kNoEntry);
+    EXPECT_EQ(outcome.refusal().message, kAllEntries);
+    EXPECT_EQ(outcome.refusal().entry, c.entry);
   }
 }
 

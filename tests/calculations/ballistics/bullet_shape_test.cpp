@@ -28,18 +28,18 @@ TEST(BulletShapeCalculation, CoefficientsFromTheShape) {
     SCOPED_TRACE(c.why);
     const auto outcome = bullet_shape(c.entries);
     ASSERT_FALSE(outcome.refused());
-    EXPECT_EQ(outcome->figure.text, c.shown);
-    EXPECT_EQ(outcome->figure.col, 47);
+    EXPECT_EQ(outcome->text.text, c.shown);
+    EXPECT_EQ(outcome->text.col, 47);
   }
-  const float plain = bullet_shape({UnitSystem::Us, false, 150, 0.308f, 0.6f, 0.06f})->value;
-  EXPECT_FLOAT_EQ(bullet_shape({UnitSystem::Us, true, 150, 0.308f, 0.6f, 0.06f})->value, plain * 1.065f);
+  const auto plain = static_cast<float>(bullet_shape({UnitSystem::Us, false, 150, 0.308f, 0.6f, 0.06f})->value);
+  EXPECT_FLOAT_EQ(static_cast<float>(bullet_shape({UnitSystem::Us, true, 150, 0.308f, 0.6f, 0.06f})->value), plain * 1.065f);
 }
 
 TEST(BulletShapeCalculation, AWideFigureStartsLeftOfItsColumn) {
   const auto outcome = bullet_shape({UnitSystem::Us, true, 999999, 0.001f, 0.001f, 0.001f});
   ASSERT_FALSE(outcome.refused());
-  EXPECT_EQ(outcome->figure.text, "68858860.000 ");
-  EXPECT_EQ(outcome->figure.col, 41);
+  EXPECT_EQ(outcome->text.text, "68858860.000 ");
+  EXPECT_EQ(outcome->text.col, 41);
 }
 
 TEST(BulletShapeCalculation, ZeroDivisorsAreRefused) {

@@ -36,20 +36,20 @@ TEST(CompareBulletsCalculation, CoefficientsBySectionalDensity) {
     SCOPED_TRACE(c.why);
     const auto outcome = compare_bullets(c.entries);
     ASSERT_FALSE(outcome.refused());
-    EXPECT_EQ(outcome->figure.text, c.shown);
-    EXPECT_EQ(outcome->figure.col, 66);
+    EXPECT_EQ(outcome->text.text, c.shown);
+    EXPECT_EQ(outcome->text.col, 66);
   }
   // The allowance is 1.065 one way and its inverse the other.
-  const float plain = compare_bullets(bullets())->value;
-  EXPECT_FLOAT_EQ(compare_bullets(bullets(false, true))->value, plain * 1.065f);
-  EXPECT_FLOAT_EQ(compare_bullets(bullets(true, false))->value, plain / 1.065f);
+  const auto plain = static_cast<float>(compare_bullets(bullets())->value);
+  EXPECT_FLOAT_EQ(static_cast<float>(compare_bullets(bullets(false, true))->value), plain * 1.065f);
+  EXPECT_FLOAT_EQ(static_cast<float>(compare_bullets(bullets(true, false))->value), plain / 1.065f);
 }
 
 TEST(CompareBulletsCalculation, AWideFigureStartsLeftOfItsColumn) {
   const auto outcome = compare_bullets({false, 9999, 99999, 9.999f, false, 99999, 0.0001f});
   ASSERT_FALSE(outcome.refused());
-  EXPECT_EQ(outcome->figure.text, "99997000000000000000.000 ");
-  EXPECT_EQ(outcome->figure.col, 48);
+  EXPECT_EQ(outcome->text.text, "99997000000000000000.000 ");
+  EXPECT_EQ(outcome->text.col, 48);
 }
 
 TEST(CompareBulletsCalculation, ZeroDivisorsAreRefused) {
@@ -71,7 +71,7 @@ TEST(CompareBulletsCalculation, ZeroDivisorsAreRefused) {
     EXPECT_EQ(outcome.refusal().entry, c.entry);
   }
   // The other entries divide nothing: zeros there give a zero coefficient.
-  EXPECT_EQ(compare_bullets({false, 150, 0, 0.4f, false, 180, 0.308f})->figure.text, " 0.000 ");
+  EXPECT_EQ(compare_bullets({false, 150, 0, 0.4f, false, 180, 0.308f})->text.text, " 0.000 ");
 }
 
 }  // namespace

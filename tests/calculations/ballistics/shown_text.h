@@ -26,7 +26,7 @@ inline std::string row_text(const calculations::ShownRow& row) {
 inline std::string line_text(const calculations::TableLine& line) {
   calculations::ShownRow row{{line.label, 2}};
   for (std::size_t i = 0; i < line.cells.size(); ++i)
-    row.push_back(calculations::placed_at(line.cells[i], 6, calculations::table_col(static_cast<int>(i))));
+    row.push_back(line.cells[i].text);
   return row_text(row);
 }
 

@@ -29,21 +29,21 @@ TEST(VelocityDropCalculation, CoefficientsFromMeasuredDrops) {
     SCOPED_TRACE(c.why);
     const auto outcome = velocity_drop(c.entries);
     ASSERT_FALSE(outcome.refused());
-    EXPECT_EQ(outcome->figure.text, c.shown);
-    EXPECT_EQ(outcome->figure.col, 49);
+    EXPECT_EQ(outcome->text.text, c.shown);
+    EXPECT_EQ(outcome->text.col, 49);
   }
   const auto standard = velocity_drop({UnitSystem::Us, 1, 2800, 2567, 100});
   EXPECT_NEAR(standard->value, 0.3998, 0.00005);
   const auto thinner = velocity_drop({UnitSystem::Us, 0.9f, 2800, 2567, 100});
-  EXPECT_FLOAT_EQ(thinner->value, standard->value / 0.9f);
+  EXPECT_FLOAT_EQ(static_cast<float>(thinner->value), static_cast<float>(standard->value / 0.9f));
 }
 
 // A figure wider than its picture runs on to the left of the result's column.
 TEST(VelocityDropCalculation, AWideFigureStartsLeftOfItsColumn) {
   const auto outcome = velocity_drop({UnitSystem::Us, 0.001f, 3000, 2999, 999999});
   ASSERT_FALSE(outcome.refused());
-  EXPECT_EQ(outcome->figure.text, "976935400.000 ");
-  EXPECT_EQ(outcome->figure.col, 43);
+  EXPECT_EQ(outcome->text.text, "976935400.000 ");
+  EXPECT_EQ(outcome->text.col, 43);
 }
 
 TEST(VelocityDropCalculation, RefusalsNameTheirEntry) {

@@ -57,10 +57,11 @@ TEST(AtmosphericCorrection, PressuresThatGiveNoFactor) {
   for (const UnitSystem units : {UnitSystem::Us, UnitSystem::Metric, UnitSystem::Mixed}) {
     const auto zero = atmospheric_correction({units, 0, 15, 0});
     ASSERT_TRUE(zero.refused());
-    EXPECT_EQ(zero.refusal(), NoFactor::ZeroPressure);
+    EXPECT_EQ(zero.refusal().why, NoFactor::ZeroPressure);
+    EXPECT_EQ(zero.refusal().entry, kAtmosPressure);
     const auto negative = atmospheric_correction({units, 0, 15, -5});
     ASSERT_TRUE(negative.refused());
-    EXPECT_EQ(negative.refusal(), NoFactor::NegativePressure);
+    EXPECT_EQ(negative.refusal().why, NoFactor::NegativePressure);
   }
 }
 

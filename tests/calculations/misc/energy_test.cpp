@@ -45,7 +45,11 @@ TEST(Energy, TheThreeEnergiesInEachUnitSystem) {
     SCOPED_TRACE(c.name);
     expect_figure(bullet_energy(c.entries), c.bullet);
     expect_figure(recoil_energy(c.entries), c.recoil);
-    expect_figure(rotational_energy(c.entries), c.rotational);
+    const auto rotation = rotational_energy(c.entries);
+    expect_figure(rotation.refused() ? std::nullopt : std::optional(*rotation), c.rotational);
+    if (rotation.refused()) {
+      EXPECT_EQ(rotation.refusal().entry, kEnergyTwist);
+    }
   }
 }
 
@@ -74,7 +78,7 @@ TEST(Energy, ANonBlankEntryThatReadsAsZeroIsRefused) {
     ASSERT_EQ(refusal.has_value(), c.refused);
     if (refusal) {
       EXPECT_EQ(refusal->entry, kEnergyGun);
-      EXPECT_TRUE(refusal->message.empty());  // the screen says nothing
+      EXPECT_TRUE(refusal->silent);  // the screen says nothing
     }
   }
 }

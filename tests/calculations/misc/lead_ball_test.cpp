@@ -37,7 +37,7 @@ TEST(LeadBall, EveryQuantityFromAnyOne) {
     ASSERT_FALSE(ball.refused());
     for (std::size_t i = 0; i < c.shown.size(); ++i) {
       if (*c.shown[i] == '\0') continue;
-      SCOPED_TRACE(kBallLabels[i]);
+      SCOPED_TRACE(kBallResults[i].label);
       const ShownFigure& f = (*ball)[i];
       EXPECT_EQ(f.text.text, c.shown[i]);
       const int longer = static_cast<int>(f.text.text.size()) - 10;
@@ -50,7 +50,7 @@ TEST(LeadBall, TheFiguresLeaveThePicturesBlanksOut) {
   const auto ball = lead_ball({kBallGauge, 12});
   ASSERT_FALSE(ball.refused());
   const char* figures[] = {"    37.8", "   583.4", "     1.333", "     0.730", "    18.536", "    12", "     0.084"};
-  for (std::size_t i = 0; i < ball->size(); ++i) EXPECT_EQ((*ball)[i].figure, figures[i]) << kBallLabels[i];
+  for (std::size_t i = 0; i < ball->size(); ++i) EXPECT_EQ((*ball)[i].figure, figures[i]) << kBallResults[i].label;
 }
 
 TEST(LeadBall, ZeroGivesNoBall) {
@@ -58,7 +58,7 @@ TEST(LeadBall, ZeroGivesNoBall) {
     const auto ball = lead_ball({known, 0});
     ASSERT_TRUE(ball.refused());
     EXPECT_EQ(ball.refusal().entry, known);
-    EXPECT_TRUE(ball.refusal().message.empty());  // the entry starts again without a word
+    EXPECT_TRUE(ball.refusal().silent);  // the entry starts again without a word
   }
 }
 

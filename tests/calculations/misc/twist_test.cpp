@@ -61,7 +61,7 @@ TEST(Twist, BulletsTooShortForARecommendation) {
     ASSERT_EQ(refusal.has_value(), c.refused);
     if (refusal) {
       EXPECT_EQ(refusal->entry, kTwistLength);
-      EXPECT_TRUE(refusal->message.empty());  // the screen takes its line away without a word
+      EXPECT_TRUE(refusal->silent);  // the screen takes its line away without a word
     }
   }
 }

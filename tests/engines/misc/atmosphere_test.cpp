@@ -13,6 +13,11 @@ using test::describe;
 using test::expect_shown_as;
 using test::unit_name;
 
+// The working units of the weather entries: miXed takes the metric ones.
+const Atmosphere& air(UnitSet units) {
+  return units == UnitSet::Us ? kFeetFahrenheitInchesOfMercury : kMetresCelsiusKilopascals;
+}
+
 TEST(MiscEngineAtmosphere, StandardTemperatureFallsWithAltitude) {
   struct Case {
     UnitSet units;
@@ -30,11 +35,11 @@ TEST(MiscEngineAtmosphere, StandardTemperatureFallsWithAltitude) {
   }};
   for (const Case& c : cases) {
     SCOPED_TRACE(describe(unit_name(c.units), "altitude", c.altitude));
-    EXPECT_FLOAT_EQ(standard_temperature(c.altitude, c.units), c.temperature);
+    EXPECT_FLOAT_EQ(standard_temperature(c.altitude, air(c.units)), c.temperature);
   }
 }
 
-TEST(MiscEngineAtmosphere, CeilingAndStandardPressurePerUnitSet) {
+TEST(MiscEngineAtmosphere, CeilingAndStandardPressurePerUnitSystem) {
   struct Case {
     UnitSet units;
     float ceiling;
@@ -47,13 +52,13 @@ TEST(MiscEngineAtmosphere, CeilingAndStandardPressurePerUnitSet) {
   }};
   for (const Case& c : cases) {
     SCOPED_TRACE(unit_name(c.units));
-    EXPECT_EQ(altitude_ceiling(c.units), c.ceiling);
-    EXPECT_EQ(standard_pressure(c.units), c.pressure);
+    EXPECT_EQ(air(c.units).altitude_ceiling, c.ceiling);
+    EXPECT_EQ(air(c.units).standard_pressure, c.pressure);
   }
 }
 
 TEST(MiscEngineAtmosphere, RatiosAtFiveThousandFeet) {
-  const AtmosRatios r = atmos_ratios(5000.0f, 41.171f, 29.92f, UnitSet::Us);
+  const AtmosRatios r = atmos_ratios(5000.0f, 41.171f, 29.92f, kFeetFahrenheitInchesOfMercury);
   expect_shown_as(r.pressure_altitude, 1.20186, 5);
   expect_shown_as(r.temperature, 0.96440, 5);
   EXPECT_EQ(r.pressure, 1.0f);
@@ -84,7 +89,7 @@ TEST(MiscEngineAtmosphere, CorrectionFactor) {
   }};
   for (const Case& c : cases) {
     SCOPED_TRACE(describe(unit_name(c.units), c.altitude, c.temperature, c.pressure));
-    expect_shown_as(atmos_correction_factor(c.altitude, c.temperature, c.pressure, c.units),
+    expect_shown_as(atmos_correction_factor(c.altitude, c.temperature, c.pressure, air(c.units)),
                     c.shown, 3);
   }
 }

@@ -13,8 +13,10 @@ namespace {
 using travo::Quantity;
 using travo::unit_of;
 
-// The barrel lengths converted as the screen converts them, through the program's units.
-travo::Unit barrel(UnitSet units) { return unit_of(Quantity::BarrelLength, units == UnitSet::Metric); }
+// The coefficient of the temperature unit: miXed takes the metric side's degrees.
+float coefficient(UnitSet units) {
+  return units == UnitSet::Us ? kVelocityChangePerFahrenheit : kVelocityChangePerCelsius;
+}
 
 using test::describe;
 using test::unit_name;
@@ -36,11 +38,12 @@ TEST(MiscEngineBarrelTemperature, NewVelocityInShownUnits) {
   for (const Case& c : cases) {
     SCOPED_TRACE(describe(unit_name(c.units), c.initial_temperature, c.new_temperature,
                           c.initial_barrel, c.new_barrel, c.initial_velocity));
-    const BarrelTemperatureUnits u = barrel_temperature_units(c.units);
-    const float vn = new_velocity(c.initial_temperature, c.new_temperature,
-                                  barrel(c.units).to_us(c.initial_barrel), barrel(c.units).to_us(c.new_barrel),
-                                  to_working_units(c.initial_velocity, u.velocity_factor), u);
-    test::expect_shown_as(vn, c.shown, 0);
+    const double vn = new_velocity(c.initial_temperature, c.new_temperature,
+                                   test::working(c.initial_barrel, Quantity::BarrelLength, c.units),
+                                   test::working(c.new_barrel, Quantity::BarrelLength, c.units),
+                                   test::working(c.initial_velocity, Quantity::BarrelVelocity, c.units),
+                                   coefficient(c.units));
+    test::expect_shown_as(test::shown_in(vn, Quantity::BarrelVelocity, c.units), c.shown, 0);
   }
 }
 

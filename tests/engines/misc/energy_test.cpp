@@ -34,7 +34,7 @@ const std::array<Load, 4> kLoads{{
 // The load in grains, ft/s, grains, pounds, inches and inches per turn.
 struct WorkingLoad {
   float w, v, pw, gw, d, tw;
-  EnergyUnit unit;
+  UnitSet units;  // the energies are shown in its unit
 };
 
 // The entries converted as the screen converts them, through the program's units.
@@ -44,8 +44,10 @@ WorkingLoad working(const Load& l) {
   return {in(Quantity::BulletWeight, l.weight),   in(Quantity::EnergyVelocity, l.velocity),
           in(Quantity::PowderWeight, l.powder),   in(Quantity::GunWeight, l.gun),
           in(Quantity::BulletDiameter, l.diameter), in(Quantity::TwistRate, l.twist),
-          energy_unit(l.units)};
+          l.units};
 }
+
+float shown(double foot_pounds, const WorkingLoad& x) { return test::shown_in(foot_pounds, Quantity::EnergyResult, x.units); }
 
 std::string described(const Load& l) {
   return describe(unit_name(l.units), l.weight, l.velocity, l.powder, l.gun, l.diameter, l.twist);
@@ -55,7 +57,7 @@ TEST(MiscEngineEnergy, BulletEnergy) {
   for (const Load& l : kLoads) {
     SCOPED_TRACE(described(l));
     const WorkingLoad x = working(l);
-    test::expect_shown_as(bullet_energy(x.w, x.v, x.unit), l.bullet, 0);
+    test::expect_shown_as(shown(bullet_energy(x.w, x.v), x), l.bullet, 0);
   }
 }
 
@@ -63,7 +65,7 @@ TEST(MiscEngineEnergy, RecoilEnergy) {
   for (const Load& l : kLoads) {
     SCOPED_TRACE(described(l));
     const WorkingLoad x = working(l);
-    test::expect_shown_as(recoil_energy(x.w, x.v, x.pw, x.gw, x.unit), l.recoil, 1);
+    test::expect_shown_as(shown(recoil_energy(x.w, x.v, x.pw, x.gw), x), l.recoil, 1);
   }
 }
 
@@ -71,11 +73,11 @@ TEST(MiscEngineEnergy, RotationalEnergy) {
   for (const Load& l : kLoads) {
     SCOPED_TRACE(described(l));
     const WorkingLoad x = working(l);
-    test::expect_shown_as(rotational_energy(x.w, x.v, x.d, x.tw, x.unit), l.rotational, 1);
+    test::expect_shown_as(shown(rotational_energy(x.w, x.v, x.d, x.tw), x), l.rotational, 1);
   }
 }
 
-TEST(MiscEngineEnergy, EntryFactorsAndEnergyUnitPerUnitSet) {
+TEST(MiscEngineEnergy, EntryFactorsAndEnergyUnitPerUnitSystem) {
   // Weight, velocity, powder, gun weight, diameter, twist.
   struct Factors {
     float bullet_weight, velocity, powder_weight, gun_weight, diameter, twist;
@@ -83,12 +85,12 @@ TEST(MiscEngineEnergy, EntryFactorsAndEnergyUnitPerUnitSet) {
   struct Case {
     UnitSet units;
     Factors factors;
-    EnergyUnit unit;
+    float foot_pounds_per_energy_unit;
   };
   const std::array<Case, 3> cases{{
-      {UnitSet::Us, {1, 1, 1, 1, 1, 1}, EnergyUnit::FootPounds},
-      {UnitSet::Mixed, {1, 1, 1, 1, 1, 1}, EnergyUnit::FootPounds},
-      {UnitSet::Metric, {15.432f, 3.2808f, 15.432f, 2.2046f, 0.03937f, 0.3937f}, EnergyUnit::Joules},
+      {UnitSet::Us, {1, 1, 1, 1, 1, 1}, 1},
+      {UnitSet::Mixed, {1, 1, 1, 1, 1, 1}, 1},
+      {UnitSet::Metric, {15.432f, 3.2808f, 15.432f, 2.2046f, 0.03937f, 0.3937f}, 0.738f},
   }};
   for (const Case& c : cases) {
     SCOPED_TRACE(unit_name(c.units));
@@ -99,7 +101,7 @@ TEST(MiscEngineEnergy, EntryFactorsAndEnergyUnitPerUnitSet) {
     EXPECT_EQ(unit_of(Quantity::GunWeight, metric).factor, c.factors.gun_weight);
     EXPECT_EQ(unit_of(Quantity::BulletDiameter, metric).factor, c.factors.diameter);
     EXPECT_EQ(unit_of(Quantity::TwistRate, metric).factor, c.factors.twist);
-    EXPECT_EQ(energy_unit(c.units), c.unit);
+    EXPECT_EQ(unit_of(Quantity::EnergyResult, metric).factor, c.foot_pounds_per_energy_unit);
   }
 }
 

@@ -62,11 +62,9 @@ TEST(MiscEngineOctalCount, VelocityFromCount) {
   }};
   for (const Case& c : cases) {
     SCOPED_TRACE(describe(unit_name(c.units), c.clock_khz, c.spacing, c.count));
-    const CountUnits u = count_units(c.units);
-    const float spacing = unit_of(Quantity::ScreenSpacing, c.units == UnitSet::Metric).to_us(c.spacing);
-    const float v = count_velocity(spacing,
-                                   octal_count_value(c.count), c.clock_khz, u.velocity_factor);
-    test::expect_shown_as(v, c.shown, 0);
+    const float spacing = test::working(c.spacing, Quantity::ScreenSpacing, c.units);
+    const double v = count_velocity(spacing, octal_count_value(c.count), c.clock_khz);
+    test::expect_shown_as(test::shown_in(v, Quantity::CountVelocity, c.units), c.shown, 0);
   }
 }
 

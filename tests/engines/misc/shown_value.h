@@ -7,9 +7,24 @@
 #include <sstream>
 #include <string>
 
-#include "engines/misc/unit_set.h"
+#include "numbers/units.h"
+
+namespace travo::misc {
+
+// The engines work in one set of units; the tests give their cases in the units of a screen's
+// unit system and convert them as the calculations do.
+using UnitSet = travo::UnitSystem;
+
+}  // namespace travo::misc
 
 namespace travo::misc::test {
+
+// An entry in the unit its quantity has in the unit system, in the engine's working unit.
+inline float working(float entry, Quantity quantity, UnitSet units) { return unit_of(quantity, units).to_us(entry); }
+// A working figure in the unit its quantity is shown in, rounded to single.
+inline float shown_in(double figure, Quantity quantity, UnitSet units) {
+  return static_cast<float>(unit_of(quantity, units).from_us(figure));
+}
 
 // A picture rounds to its last place: the value lies within half a unit of what it shows.
 inline void expect_shown_as(double value, double shown, int decimals) {

@@ -29,10 +29,9 @@ TEST(MiscEngineTwist, SlowestTwistInShownUnits) {
   }};
   for (const Case& c : cases) {
     SCOPED_TRACE(describe(unit_name(c.units), c.diameter, c.length));
-    const float factor = twist_length_factor(c.units);
-    const float inches_per_turn = slowest_twist(to_working_units(c.diameter, factor),
-                                                to_working_units(c.length, factor));
-    test::expect_shown_as(shown_twist(inches_per_turn, c.units), c.shown, 1);
+    const float inches_per_turn = slowest_twist(test::working(c.diameter, Quantity::TwistLength, c.units),
+                                                test::working(c.length, Quantity::TwistLength, c.units));
+    test::expect_shown_as(test::shown_in(inches_per_turn, Quantity::TwistRate, c.units), c.shown, 1);
   }
 }
 

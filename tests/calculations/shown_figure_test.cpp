@@ -1,6 +1,6 @@
 // A shown figure is what the screen's picture writes: the same cells as the number written
 // through the picture into the screen, and the number's own cells for the command line.
-#include "calculations/misc/shown_figure.h"
+#include "calculations/shown.h"
 
 #include <gtest/gtest.h>
 

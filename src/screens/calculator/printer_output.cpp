@@ -1,4 +1,4 @@
-#include "screens/calc/printer_output.h"
+#include "screens/calculator/printer_output.h"
 
 #include <fcntl.h>
 #include <signal.h>

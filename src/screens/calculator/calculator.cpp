@@ -1,9 +1,9 @@
-#include "screens/calc/calculator.h"
+#include "screens/calculator/calculator.h"
 
 #include <string>
 
-#include "screens/calc/adding_machine.h"
-#include "screens/calc/printer_output.h"
+#include "screens/calculator/adding_machine.h"
+#include "screens/calculator/printer_output.h"
 #include "codepage/cp437_literal.h"
 #include "numbers/number_text.h"
 #include "toolkit/keyboard.h"

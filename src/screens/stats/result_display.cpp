@@ -1,4 +1,4 @@
-#include "screens/stats/stats_parts.h"
+#include "screens/stats/result_display.h"
 
 #include "toolkit/keyboard.h"
 #include "toolkit/screen.h"

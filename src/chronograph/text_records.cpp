@@ -1,4 +1,4 @@
-#include "chronograph/text.h"
+#include "chronograph/text_records.h"
 
 #include <algorithm>
 #include <array>

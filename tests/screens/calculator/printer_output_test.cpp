@@ -1,5 +1,5 @@
 // The calculator's connection to the printer named by TRAVO_PRINTER.
-#include "screens/calc/printer_output.h"
+#include "screens/calculator/printer_output.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>

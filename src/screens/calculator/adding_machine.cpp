@@ -1,4 +1,4 @@
-#include "screens/calc/adding_machine.h"
+#include "screens/calculator/adding_machine.h"
 
 #include <algorithm>
 #include <cmath>

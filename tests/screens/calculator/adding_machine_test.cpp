@@ -1,5 +1,5 @@
 // The calculator's arithmetic, its total texts, the entry field's keys and the printed tape.
-#include "screens/calc/adding_machine.h"
+#include "screens/calculator/adding_machine.h"
 
 #include <gtest/gtest.h>
 

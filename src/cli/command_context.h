@@ -1,6 +1,7 @@
 #pragma once
-// What every calculation command shares: the output format, the unit system, the entries as the
-// entry windows take them, and the figures as the screen's pictures show them.
+// What a command runs in, whatever its calculation: its standard streams and the program's
+// directory, the output format, the settings and their unit system, and its lines on standard
+// error; the screen's texts as the terminal shows them.
 #include <iosfwd>
 #include <string>
 #include <string_view>
@@ -9,6 +10,7 @@
 #include "calculations/refusal.h"
 #include "cli/options.h"
 #include "cli/report.h"
+#include "numbers/entry.h"
 #include "numbers/units.h"
 #include "toolkit/settings.h"
 
@@ -30,32 +32,15 @@ Format format_of(const Options& options);
 Settings command_settings(const Options& options, const std::string& program_dir);
 std::string unit_system_name(const Settings& settings);
 
-// An entry window's text: the option's value, else the default; only what the window takes
-// (digits and ".", at most width characters). Refused with the screen's message when it is
-// missing, or zero where zero is not allowed.
-struct EntryRule {
-  std::string option;
-  std::string default_text;  // empty: the entry must be given
-  int width = 6;
-  bool zero_allowed = false;
-  bool signed_entry = false;  // the window also takes "-"
-  std::string_view zero_message = calculations::kNoZeros;
-};
-std::string entry_text(const Options& options, const EntryRule& rule);
-// The value the screen reads from the window text, in single precision.
-float entry_value(const std::string& text);
-float entry_value(const Options& options, const EntryRule& rule);
-
 // A line on standard error, "travo COMMAND: LINE": bytes of a file's text or name that are not
 // UTF-8 (a Latin-1 label) shown as U+FFFD, never raw.
 void say(std::ostream& err, std::string_view command, std::string_view line);
 
-// The refusal of an entry: the screen's message (trimmed), then which option it concerns.
+// A refusal of what is not an entry of a table (a string of shots, its counts): the message
+// (trimmed), then what it concerns.
 [[noreturn]] void refuse(std::string_view screen_message, const std::string& detail);
-using calculations::kAllEntries;
-// A screen text (code page 437) as UTF-8, and a unit label without its blanks.
+// A screen text (code page 437) as UTF-8, and a text without its blanks at either end.
 std::string utf8(std::string_view cp437_text);
-std::string unit_name(const Unit& unit);
 std::string trim(std::string_view text);
 
 }  // namespace travo::cli

@@ -1,5 +1,5 @@
 // The calculator in the test process: what it leaves behind, and the cursor while a number is typed.
-#include "screens/calc/calculator.h"
+#include "screens/calculator/calculator.h"
 
 #include <gtest/gtest.h>
 

@@ -1,23 +1,13 @@
-#include "cli/common.h"
+#include "cli/command_context.h"
 
-#include <cctype>
 #include <ostream>
 
 #include "codepage/cp437.h"
+#include "codepage/text.h"
 #include "codepage/utf8.h"
 #include "shell/settings_file.h"
-#include "numbers/number_text.h"
 
 namespace travo::cli {
-namespace {
-
-bool window_takes(std::string_view text, bool signed_entry) {
-  for (const char c : text)
-    if (std::isdigit(static_cast<unsigned char>(c)) == 0 && c != '.' && !(signed_entry && c == '-')) return false;
-  return true;
-}
-
-}  // namespace
 
 void say(std::ostream& err, std::string_view command, std::string_view line) {
   err << "travo " << command << ": " << codepage::well_formed_utf8(line) << '\n';
@@ -68,33 +58,8 @@ std::string unit_system_name(const Settings& settings) {
   throw CommandError(trim(utf8(screen_message)) + " (" + detail + ")");
 }
 
-std::string entry_text(const Options& options, const EntryRule& rule) {
-  const auto given = options.get(rule.option);
-  const std::string text = given.value_or(rule.default_text);
-  if (text.empty()) refuse(kAllEntries, "--" + rule.option + " is missing");
-  if (!window_takes(text, rule.signed_entry) || text.find_first_of("0123456789") == std::string::npos)
-    throw CommandError("--" + rule.option + ": '" + text + "' is not a number the entry takes (digits and '.'" +
-                       (rule.signed_entry ? std::string(", '-'") : std::string()) + ")");
-  if (static_cast<int>(text.size()) > rule.width)
-    throw CommandError("--" + rule.option + ": '" + text + "' is longer than the entry's " +
-                       std::to_string(rule.width) + " characters");
-  if (!rule.zero_allowed && entry_value(text) == 0) refuse(rule.zero_message, "--" + rule.option + " " + text);
-  return text;
-}
-
-float entry_value(const std::string& text) { return static_cast<float>(text_to_number(text)); }
-
-float entry_value(const Options& options, const EntryRule& rule) { return entry_value(entry_text(options, rule)); }
-
 std::string utf8(std::string_view cp437_text) { return codepage::cp437_to_utf8(std::string(cp437_text)); }
 
-std::string unit_name(const Unit& unit) { return trim(utf8(unit.label)); }
-
-std::string trim(std::string_view text) {
-  const auto begin = text.find_first_not_of(' ');
-  if (begin == std::string_view::npos) return {};
-  const auto end = text.find_last_not_of(' ');
-  return std::string(text.substr(begin, end - begin + 1));
-}
+std::string trim(std::string_view text) { return trim_text(text); }
 
 }  // namespace travo::cli

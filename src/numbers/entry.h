@@ -1,0 +1,71 @@
+#pragma once
+// An entry of a calculation, declared once in its calculation's table: the form builds the
+// entry's window from it, the command line the entry's option, the option's check and its help
+// line. And the one check of a typed text that both use.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "numbers/units.h"
+
+namespace travo {
+
+// Which characters an entry's window takes: any printable one, digits and ".", or those and "-".
+enum class FieldChars { Any, Digits, SignedDigits };
+
+// What an entry holds when it is not given.
+struct EntryDefault {
+  std::string_view us;         // its text, in U.S. (or the entry's only) units; empty: none
+  std::string_view metric;     // in metric units, where that differs
+  std::string_view words;      // a default worked out when it is needed, in words for the help
+  bool offered = true;         // the window starts with it; else an empty window takes it
+  bool atmos_factor = false;   // the atmospheric correction factor of the settings
+};
+
+// Where an entry's figures stop. The value stands in the entry's U.S. (or only) unit; metric is
+// given where the metric limit is a figure of its own rather than the same limit converted.
+enum class LimitKind { None, AtMost, AtLeast, Above };
+struct EntryLimit {
+  LimitKind kind = LimitKind::None;
+  double value = 0.0;
+  std::optional<double> metric;
+  std::string_view scope;  // what the limit counts when that is more than the entry ("in all")
+  bool octal = false;      // the value is written in octal
+};
+
+struct EntryDef {
+  std::string_view option;           // the command's option, without its "--"
+  std::string_view key;              // its CSV column and JSON member
+  std::string_view label;            // how the text output names it
+  std::string_view help;             // a few words for the command's help
+  std::optional<Quantity> quantity;  // its unit in each unit system
+  std::string_view fixed_unit;       // or its one unit, as the screen labels it ("  °  ")
+  std::string_view data_unit;        // and as the data name it ("deg")
+  int width = 6;                     // of the window, and the most characters the option takes
+  FieldChars chars = FieldChars::Digits;
+  EntryDefault default_text;
+  bool zero_allowed = false;
+  bool word = false;                 // kept as its text (a JSON string), not read as a number
+  EntryLimit limit;
+};
+
+// The entry's unit in the unit system, as the screen labels it.
+Unit entry_unit(const EntryDef& entry, UnitSystem system);
+// The unit as the data and the text output name it ("f/s", "deg"), empty when it has none.
+std::string entry_unit_name(const EntryDef& entry, UnitSystem system);
+// A unit label without its blanks, in UTF-8.
+std::string unit_name(const Unit& unit);
+// The entry's default text in the unit system (not one worked out from the settings).
+std::string_view entry_default(const EntryDef& entry, UnitSystem system);
+
+// What is wrong with a typed text, if anything: nothing typed, a character the window does not
+// take, no digit at all, more characters than the window holds, or a 0 the entry does not allow.
+enum class EntryCheck { Taken, Missing, Characters, NoDigit, TooLong, Zero };
+bool window_takes(FieldChars chars, char ch);
+bool refuses_zero(bool zero_allowed, std::string_view text);
+EntryCheck check_entry(const EntryDef& entry, std::string_view text);
+
+// The value an entry window's text stands for, in single precision.
+float entry_value(std::string_view text);
+
+}  // namespace travo
