@@ -16,31 +16,31 @@ struct UnitPair {
 
 UnitPair pair_of(Quantity quantity) {
   switch (quantity) {
-    case Quantity::Range: return {{" yds ", kFeetPerYard}, {" mtr ", kFeetPerMetre}};
-    case Quantity::PathLength: return {{" in. ", 1.0f, true}, {" cm. ", kCentimetresPerInch, true}};
-    case Quantity::BulletWeight: return {{" gr. ", 1.0f}, {" gm. ", kGrainsPerGram}};
-    case Quantity::Velocity: return {{" f/s ", 1.0f}, {" m/s ", kFeetPerMetre}};
-    case Quantity::Crosswind: return {{" mph ", 1.0f}, {" kph ", kMphPerKph}};
-    case Quantity::Energy: return {{"", 1.0f}, {"", kFootPoundsPerJoule}};
-    case Quantity::DropDistance: return {{" yds ", 1.0f}, {" mtr ", kYardsPerMetre}};
-    case Quantity::ComparedWeight: return {{" gr.", 1.0f}, {" gm.", 1.0f}};
-    case Quantity::ComparedDiameter: return {{" in.", 1.0f}, {" mm.", 1.0f}};
-    case Quantity::ShapeLength: return {{" in. ", 1.0f, true}, {" mm. ", kMillimetresPerInch, true}};
-    case Quantity::EnergyVelocity: return {{" f/s ", 1.0f}, {" m/s ", kFeetPerMetreRounded}};
-    case Quantity::PowderWeight: return {{" gr. ", 1.0f}, {" gm. ", kGrainsPerGram}};
-    case Quantity::GunWeight: return {{" lb. ", 1.0f}, {" kg. ", kPoundsPerKilogram}};
-    case Quantity::BulletDiameter: return {{" in. ", 1.0f}, {" mm. ", kInchesPerMillimetre}};
-    case Quantity::TwistRate: return {{" i/t ", 1.0f}, {" c/t ", kInchesPerCentimetre}};
-    case Quantity::EnergyResult: return {{" ft# ", 1.0f}, {"  J  ", kFootPoundsPerJoule}};
-    case Quantity::TwistLength: return {{" in. ", 1.0f}, {" cm. ", kInchesPerCentimetre}};
-    case Quantity::BarrelLength: return {{" in. ", 1.0f}, {" cm. ", kInchesPerCentimetre}};
-    case Quantity::BarrelVelocity: return {{" f/s ", 1.0f}, {" m/s ", kFeetPerMetreRounded}};
-    case Quantity::ScreenSpacing: return {{" in. ", 1.0f}, {" cm. ", kInchesPerCentimetre}};
-    case Quantity::CountVelocity: return {{" f/s ", 1.0f, true}, {" m/s ", static_cast<float>(kMetresPerFoot), true}};
-    case Quantity::Altitude: return {{" ft. ", 1.0f}, {" mtr ", 1.0f}, true};
-    case Quantity::AirTemperature: return {{" °F  "_cp, 1.0f}, {" °C. "_cp, 1.0f}, true};
-    case Quantity::Pressure: return {{" in. ", 1.0f}, {" Kp. ", 1.0f}, true};
-    case Quantity::PowderTemperature: return {{" °F  "_cp, 1.0f}, {" °C  "_cp, 1.0f}, true};
+    case Quantity::Range: return {{" yds ", kFeetPerYard, false, "yd"}, {" mtr ", kFeetPerMetre, false, "m"}};
+    case Quantity::PathLength: return {{" in. ", 1.0f, true, "in"}, {" cm. ", kCentimetresPerInch, true, "cm"}};
+    case Quantity::BulletWeight: return {{" gr. ", 1.0f, false, "gr"}, {" gm. ", kGrainsPerGram, false, "g"}};
+    case Quantity::Velocity: return {{" f/s ", 1.0f, false, "ft/s"}, {" m/s ", kFeetPerMetre, false, "m/s"}};
+    case Quantity::Crosswind: return {{" mph ", 1.0f, false, "mph"}, {" kph ", kMphPerKph, false, "km/h"}};
+    case Quantity::Energy: return {{"", 1.0f, false, "ft·lbf"}, {"", kFootPoundsPerJoule, false, "J"}};
+    case Quantity::DropDistance: return {{" yds ", 1.0f, false, "yd"}, {" mtr ", kYardsPerMetre, false, "m"}};
+    case Quantity::ComparedWeight: return {{" gr.", 1.0f, false, "gr"}, {" gm.", 1.0f, false, "g"}};
+    case Quantity::ComparedDiameter: return {{" in.", 1.0f, false, "in"}, {" mm.", 1.0f, false, "mm"}};
+    case Quantity::ShapeLength: return {{" in. ", 1.0f, true, "in"}, {" mm. ", kMillimetresPerInch, true, "mm"}};
+    case Quantity::EnergyVelocity: return {{" f/s ", 1.0f, false, "ft/s"}, {" m/s ", kFeetPerMetreRounded, false, "m/s"}};
+    case Quantity::PowderWeight: return {{" gr. ", 1.0f, false, "gr"}, {" gm. ", kGrainsPerGram, false, "g"}};
+    case Quantity::GunWeight: return {{" lb. ", 1.0f, false, "lb"}, {" kg. ", kPoundsPerKilogram, false, "kg"}};
+    case Quantity::BulletDiameter: return {{" in. ", 1.0f, false, "in"}, {" mm. ", kInchesPerMillimetre, false, "mm"}};
+    case Quantity::TwistRate: return {{" i/t ", 1.0f, false, "in/turn"}, {" c/t ", kInchesPerCentimetre, false, "cm/turn"}};
+    case Quantity::EnergyResult: return {{" ft# ", 1.0f, false, "ft·lbf"}, {"  J  ", kFootPoundsPerJoule, false, "J"}};
+    case Quantity::TwistLength: return {{" in. ", 1.0f, false, "in"}, {" cm. ", kInchesPerCentimetre, false, "cm"}};
+    case Quantity::BarrelLength: return {{" in. ", 1.0f, false, "in"}, {" cm. ", kInchesPerCentimetre, false, "cm"}};
+    case Quantity::BarrelVelocity: return {{" f/s ", 1.0f, false, "ft/s"}, {" m/s ", kFeetPerMetreRounded, false, "m/s"}};
+    case Quantity::ScreenSpacing: return {{" in. ", 1.0f, false, "in"}, {" cm. ", kInchesPerCentimetre, false, "cm"}};
+    case Quantity::CountVelocity: return {{" f/s ", 1.0f, true, "ft/s"}, {" m/s ", static_cast<float>(kMetresPerFoot), true, "m/s"}};
+    case Quantity::Altitude: return {{" ft. ", 1.0f, false, "ft"}, {" mtr ", 1.0f, false, "m"}, true};
+    case Quantity::AirTemperature: return {{" °F  "_cp, 1.0f, false, "°F"}, {" °C. "_cp, 1.0f, false, "°C"}, true};
+    case Quantity::Pressure: return {{" in. ", 1.0f, false, "inHg"}, {" Kp. ", 1.0f, false, "kPa"}, true};
+    case Quantity::PowderTemperature: return {{" °F  "_cp, 1.0f, false, "°F"}, {" °C  "_cp, 1.0f, false, "°C"}, true};
   }
   return {};
 }

@@ -47,6 +47,7 @@ struct Unit {
   std::string_view label;
   float factor = 1.0f;
   bool divides = false;  // the entry is divided by the factor (and a shown value multiplied)
+  std::string_view symbol;  // the unit's standard symbol in UTF-8, as data names it ("ft/s", "kPa")
 
   // An entry in this unit as the U.S. value, stored in single precision.
   float to_us(float entry) const;
