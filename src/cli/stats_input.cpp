@@ -1,7 +1,9 @@
 #include "cli/stats_input.h"
 
+#include <unistd.h>
+
 #include <algorithm>
-#include <sstream>
+#include <iostream>
 
 #include "calculations/stats/chronograph_strings.h"
 #include "calculations/stats/number_list.h"
@@ -11,12 +13,6 @@ namespace travo::cli {
 namespace {
 
 namespace chrono = chronograph;
-
-std::string whole_text(std::istream& in) {
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 // Digits only, at least 1 and at most nine of them: a series or shot number.
 std::optional<int> positive_number(std::string_view text) {
@@ -62,9 +58,13 @@ constexpr std::size_t kBadLinesNamed = 10;
   throw CommandError(lines);
 }
 
+// Standard input within a file's limit: the process's own from its descriptor, whose type tells
+// a file (refused from its size), a directory (refused) and a pipe or a device (read up to the
+// limit); any other stream as far as the limit.
 chrono::ReadResult read_operand(const std::string& operand, const chrono::ReadOptions& options, CommandIo& io) {
-  if (operand == "-") return chrono::read_chronograph(whole_text(io.in), options);
-  return chrono::read_chronograph_path(operand, options);
+  if (operand != "-") return chrono::read_chronograph_path(operand, options);
+  if (&io.in == &std::cin) return chrono::read_chronograph_descriptor(STDIN_FILENO, options);
+  return chrono::read_chronograph_stream(io.in, options);
 }
 
 // The column of a plain CSV file: all digits is its number, anything else its header's name.

@@ -1,7 +1,7 @@
 #pragma once
-// The strings of travo stats: a chronograph file, a directory of them or standard input read
-// whole (or refused with the file and why), its series in the velocity unit of the unit system,
-// one of them chosen by number, and shots left out by their numbers.
+// The strings of travo stats: a chronograph file, a directory of them or standard input (within
+// a file's limit) read whole or refused with the file and why, its series in the velocity unit of
+// the unit system, one of them chosen by number, and shots left out by their numbers.
 #include <cstddef>
 #include <optional>
 #include <string>
