@@ -118,18 +118,7 @@ std::optional<std::string> read_file(const fs::path& path, std::string& bytes) {
   struct stat info {};
   if (::fstat(fd, &info) != 0) return cannot_read(errno);
   if (!S_ISREG(info.st_mode)) return std::string("is not a regular file");
-  bytes.clear();
-  bytes.reserve(static_cast<std::size_t>(std::min<std::uintmax_t>(static_cast<std::uintmax_t>(info.st_size), kLargestFile)));
-  char buffer[1 << 16];
-  while (true) {
-    const ssize_t got = ::read(fd, buffer, sizeof buffer);
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) return cannot_read(errno);
-    if (got == 0) break;
-    if (bytes.size() + static_cast<std::size_t>(got) > kLargestFile) return too_large();
-    bytes.append(buffer, static_cast<std::size_t>(got));
-  }
-  return std::nullopt;
+  return read_regular(fd, info, bytes);
 }
 
 ReadResult read_one_file(const fs::path& path, const ReadOptions& options) {

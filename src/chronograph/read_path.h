@@ -9,8 +9,9 @@
 
 namespace travo::chronograph {
 
-// Files larger than this are not chronograph files. A pipe or a device, whose size nobody knows,
-// is read up to the limit and one byte more, and refused there.
+// Files larger than this are not chronograph files. A file is refused from its size before
+// anything is read; a pipe or a device, whose size nobody knows, is read up to the limit and one
+// byte more, and refused there.
 inline constexpr std::uintmax_t kLargestFile = 256u << 20;
 
 // A regular file is read as read_chronograph reads its bytes. A directory (a card): every regular

@@ -1,11 +1,14 @@
 // Chronograph files and directories on disk: a radar's card read folder by folder in name
 // order, other files passed over, and whatever is not a file refused without waiting on it.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "chronograph/read_path.h"
 #include "chronograph_fixtures.h"
@@ -145,6 +148,48 @@ TEST(ChronographPath, RefusalsNameWhatIsWrong) {
     ASSERT_FALSE(result.ok());
     EXPECT_EQ(result.error().reason.find(reason), 0u) << result.error().reason;
   }
+}
+
+// The bytes this process has read so far, by every read() it made.
+std::uint64_t bytes_read_so_far() {
+  std::ifstream io("/proc/self/io");
+  std::string key;
+  std::uint64_t value = 0;
+  while (io >> key >> value)
+    if (key == "rchar:") return value;
+  return 0;
+}
+
+// A file larger than the limit is refused from its size, before a byte of it is read: a sparse
+// file of a gigabyte costs nothing, by its path and as an open descriptor alike. One within the
+// limit whose size says nothing (as a file of /proc) is read to its end.
+TEST(ChronographPath, AFileLargerThanTheLimitIsRefusedUnread) {
+  if (!fs::exists("/proc/self/io")) GTEST_SKIP() << "no /proc/self/io to count the bytes read";
+  TempDir dir;
+  const fs::path sparse = dir.write("sparse.csv", "2801\n");
+  ASSERT_EQ(::truncate(sparse.c_str(), std::int64_t{1} << 30), 0);
+  const std::string too_large = "is too large for a chronograph file (more than 256 MiB)";
+
+  const std::uint64_t before = bytes_read_so_far();
+  const auto by_path = read_chronograph_path(sparse);
+  const int fd = ::open(sparse.c_str(), O_RDONLY);
+  ASSERT_GE(fd, 0);
+  const auto by_descriptor = chronograph::read_chronograph_descriptor(fd);
+  ::close(fd);
+  const std::uint64_t read = bytes_read_so_far() - before;
+  ASSERT_FALSE(by_path.ok());
+  EXPECT_EQ(by_path.error().reason, too_large);
+  ASSERT_FALSE(by_descriptor.ok());
+  EXPECT_EQ(by_descriptor.error().reason, too_large);
+  EXPECT_LT(read, 1u << 20);
+
+  // A size of 0 that holds bytes: its text is read (and is no list of velocities).
+  const auto sized_nothing = read_chronograph_path("/proc/self/status");
+  ASSERT_FALSE(sized_nothing.ok());
+  EXPECT_NE(sized_nothing.error().reason, "the file is empty");
+  const auto whole = read_chronograph_path(dir.write("listed.csv", "2801\n2795\n2810\n"));
+  ASSERT_TRUE(whole.ok()) << whole.error().reason;
+  EXPECT_EQ(whole.reading().series.front().shots.size(), 3u);
 }
 
 }  // namespace
