@@ -33,7 +33,7 @@ std::vector<Series> read_optical(std::string_view text, const ReadOptions&) {
   Cells cells;
   while (records.next()) {
     records.refuse_nul();
-    cells.split(records.text(), ',');
+    cells.split_line(records, ',');
     if (is_header(cells)) {
       const VelocityUnit named = icontains(cells[2], "m/s") ? VelocityUnit::MetresPerSecond : VelocityUnit::FeetPerSecond;
       if (unit && *unit != named) refuse_at(records.line(), "the velocity unit changes");

@@ -101,7 +101,7 @@ std::vector<Series> read_plain(std::string_view text, const ReadOptions& options
   while (records.next()) {
     if (single_value(records.text()).empty()) continue;
     if (std::exchange(hint, false)) continue;  // "sep=;"
-    if (by_column) cells.split(records.text(), separator);
+    if (by_column) cells.split_line(records, separator);
     if (first) {
       first = false;
       bool any_value = !by_column && value_of(single_value(records.text())).has_value();

@@ -61,20 +61,31 @@ class Records {
 // The cells of one record: parted by the separator, each trimmed of blanks. A cell whose first
 // character other than blanks is a quote is quoted: separators and line breaks inside it are
 // its own, a doubled quote is one quote. A quote further on in a cell (6" barrel) is a quote.
-// The strings are kept from one record to the next.
+// A cell is a view of the record, or of the cells' own copy of a quoted one: it stands until the
+// next split, and the record must stand as long. No device or spreadsheet writes a line of more
+// than kMostCells cells: of such a record only the first are kept, and it says so.
+inline constexpr std::size_t kMostCells = 65536;
+
 class Cells {
  public:
   void split(std::string_view record, char separator);
+  // The record the records stand on, refused at its line when it holds more than kMostCells.
+  void split_line(const Records& records, char separator);
   std::size_t size() const { return count_; }
-  const std::string& operator[](std::size_t i) const { return cells_[i]; }
+  std::string_view operator[](std::size_t i) const { return cells_[i]; }
   // The cell, or an empty one past the end of the record.
   std::string_view at_or_empty(std::size_t i) const;
   bool all_blank() const;
   void drop_trailing_empty();
+  bool too_many() const { return too_many_; }
 
  private:
-  std::vector<std::string> cells_;
+  std::size_t quoted_cell(std::string_view record, std::size_t at, char separator);
+
+  std::vector<std::string_view> cells_;
   std::size_t count_ = 0;
+  bool too_many_ = false;
+  std::string unquoted_;  // the quoted cells' text, their quotes taken off
 };
 
 // Trimmed of blanks, tabs, CR and the no-break spaces (U+00A0, U+202F).

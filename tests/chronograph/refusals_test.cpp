@@ -86,6 +86,32 @@ TEST(ChronographRefusals, EachRefusalSaysWhyInOneLine) {
   }
 }
 
+// No device or spreadsheet writes a line of more than 65536 cells: in every format such a line is
+// refused at its number, before its cells cost more than the line itself. One of 65536 reads.
+TEST(ChronographRefusals, ALineOfMoreCellsThanAnyDeviceWritesIsRefused) {
+  const std::string commas(65536, ',');
+  const std::string semicolons(65536, ';');
+  const std::pair<std::string, std::string> cases[] = {
+      {changed(test::kRadarCard, "0002;2784", "0002;2784" + semicolons), "line 15: "},
+      {changed(test::kBarrelLog, " 1, 2, 2769, ft/s", " 1, 2, 2769, ft/s" + commas), "line 8: "},
+      {changed(test::kDopplerEnglish, "4, 2784.6", "4, 2784.6" + commas), "line 7: "},
+      {changed(test::kTargetArchive, ",10:19:13 am,1,", ",10:19:13 am,1," + commas), "line 9: "},
+      {changed(test::kOpticalList, "2788.0", "2788.0" + commas), "line 5: "},
+      {"velocity\n2801\n2795" + commas + "\n2810\n", "line 3: "},
+      {commas + "\n", "line 1: "},
+  };
+  for (const auto& [bytes, line] : cases) {
+    SCOPED_TRACE(line + bytes.substr(0, 60));
+    const auto result = chronograph::read_chronograph(bytes);
+    ASSERT_FALSE(result.ok());
+    EXPECT_EQ(result.error().reason, line + "more than 65536 cells in the line");
+  }
+  const std::string widest = "velocity" + commas.substr(1) + "\n2801" + commas.substr(1) + "\n2795\n2810\n";
+  const auto read = chronograph::read_chronograph(widest);
+  ASSERT_TRUE(read.ok()) << read.error().reason;
+  EXPECT_EQ(read.reading().series.front().shots.size(), 3u);
+}
+
 // A plain list keeps its old checks: every line that is not a number is named, nothing is read.
 TEST(ChronographRefusals, EveryBadLineOfAPlainListIsNamed) {
   struct Bad {
