@@ -154,5 +154,19 @@ TEST(ChronographRefusals, EveryBadLineOfAPlainListIsNamed) {
   }
 }
 
+// A text of a million lines that are not numbers is no list: its refusal counts them all and
+// lists the first hundred, whatever their number.
+TEST(ChronographRefusals, ManyBadLinesAreCountedAndTheFirstHundredListed) {
+  std::string text = "velocity\n";
+  for (int i = 0; i < 1'000'000; ++i) text += "x1\n";
+  const auto result = chronograph::read_chronograph(text);
+  ASSERT_FALSE(result.ok());
+  EXPECT_EQ(result.error().reason, "line 2: 'x1' is not a number (and 999999 more lines that are not numbers)");
+  EXPECT_EQ(result.error().line, 2);
+  ASSERT_EQ(result.error().lines.size(), 100u);
+  EXPECT_EQ(result.error().lines.front(), "2: 'x1' is not a number");
+  EXPECT_EQ(result.error().lines.back(), "101: 'x1' is not a number");
+}
+
 }  // namespace
 }  // namespace travo
