@@ -39,8 +39,8 @@ std::vector<Series> read_barrel_sensor(std::string_view text, const ReadOptions&
     records.refuse_nul();
     cells.split_line(records, ',');
     if (opens_series(cells)) {
-      series.push_back({.label = label_text(cells[1]), .unit = options.preferred_unit});
-      series.back().summary = SummaryCheck{.device = {.count = parse_count(cells.at_or_empty(3))}};
+      Series& opened = open_series(series, {.label = label_text(cells[1]), .unit = options.preferred_unit}, records.line());
+      opened.summary = SummaryCheck{.device = {.count = parse_count(cells.at_or_empty(3))}};
       unit_seen = false;
       continue;
     }

@@ -99,6 +99,9 @@ struct Series {
   std::optional<SummaryCheck> summary;
 };
 
+// No chronograph writes more series than this to one file.
+inline constexpr std::size_t kMostSeries = 100000;
+
 // The series converted to another unit (its suspect marks and the summary's verdict stay).
 Series in_unit(Series series, VelocityUnit unit);
 

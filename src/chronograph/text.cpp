@@ -430,6 +430,16 @@ std::string label_text(std::string_view text) {
   return std::string(trim(out));
 }
 
+Series& open_series(std::vector<Series>& series, Series next, int line) {
+  if (!series.empty() && series.back().shots.empty() && series.back().left_out.empty()) {
+    series.back() = std::move(next);
+    return series.back();
+  }
+  if (series.size() == kMostSeries) refuse_at(line, "more than " + std::to_string(kMostSeries) + " series in the file");
+  series.push_back(std::move(next));
+  return series.back();
+}
+
 void add_reading(Series& series, int number, std::optional<double> velocity) {
   if (!velocity || *velocity == 0.0) {
     series.left_out.push_back({number, "no reading"});

@@ -118,6 +118,10 @@ std::string quoted(std::string_view text);
 // A label from the file: control bytes as blanks, trimmed.
 std::string label_text(std::string_view text);
 
+// A new series after the others, in the place of the last when that one holds no shot at all
+// (it would come to nothing); refused at the line that opens one past kMostSeries.
+Series& open_series(std::vector<Series>& series, Series next, int line);
+
 // A shot or, with no velocity or a zero one, a shot left out as not read.
 void add_reading(Series& series, int number, std::optional<double> velocity);
 

@@ -168,5 +168,31 @@ TEST(ChronographRefusals, ManyBadLinesAreCountedAndTheFirstHundredListed) {
   EXPECT_EQ(result.error().lines.back(), "101: 'x1' is not a number");
 }
 
+// No chronograph writes 100 000 series to one file: one more is refused at the line that opens
+// it, in the barrel sensor's log as in the optical shot list. Series that come to nothing (no
+// shot at all) cost nothing meanwhile, however many the file opens.
+TEST(ChronographRefusals, MoreSeriesThanAnyDeviceWritesAreRefused) {
+  std::string log, list = "Shot List,Index,Velocity (f/s),Time\n";
+  for (int i = 1; i <= 100'001; ++i) {
+    log += "Series, " + std::to_string(i) + ", Shots:,1\r\n" + std::to_string(i) + ", 1, 2801, ft/s\r\n";
+    list += "String " + std::to_string(i) + ",1,2801,14:10:31\n";
+  }
+  for (const auto& [text, reason] : {std::pair{log, "line 200001: more than 100000 series in the file"},
+                                     std::pair{list, "line 100002: more than 100000 series in the file"}}) {
+    const auto result = chronograph::read_chronograph(text);
+    ASSERT_FALSE(result.ok());
+    EXPECT_EQ(result.error().reason, reason);
+  }
+  const auto all_but_one = chronograph::read_chronograph(log.substr(0, log.rfind("Series")));
+  ASSERT_TRUE(all_but_one.ok()) << all_but_one.error().reason;
+  EXPECT_EQ(all_but_one.reading().series.size(), 100'000u);
+
+  std::string empty_series;
+  for (int i = 1; i <= 200'000; ++i) empty_series += "Series, " + std::to_string(i) + ", Shots:,0\r\n";
+  const auto one = chronograph::read_chronograph(empty_series + test::kBarrelLog);
+  ASSERT_TRUE(one.ok()) << one.error().reason;
+  EXPECT_EQ(one.reading().series.size(), chronograph::read_chronograph(test::kBarrelLog).reading().series.size());
+}
+
 }  // namespace
 }  // namespace travo
