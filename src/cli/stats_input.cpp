@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <iostream>
+#include <utility>
 
 #include "calculations/stats/chronograph_strings.h"
 #include "calculations/stats/number_list.h"
@@ -234,8 +235,8 @@ bool names_a_series(const Options& options, const StringChoice& choice) { return
 
 bool leaves_shots_out(const Options& options, const StringChoice& choice) { return options.has(choice.exclude_option); }
 
-ChosenString choose_string(const StatsSource& source, const Options& options, const StringChoice& choice) {
-  const std::vector<chrono::Series>& all = source.reading.series;
+ChosenString choose_string(StatsSource& source, const Options& options, const StringChoice& choice) {
+  std::vector<chrono::Series>& all = source.reading.series;
   std::size_t index = 1;
   if (const auto given = options.get(choice.series_option)) {
     const auto number = positive_number(*given);
@@ -248,7 +249,13 @@ ChosenString choose_string(const StatsSource& source, const Options& options, co
     throw CommandError(source.name + " holds " + count_of(all.size(), "series") + ": choose one with --" +
                        choice.series_option + " N (travo stats " + source.operand + " lists them)");
   }
-  ChosenString string{.index = index, .series = all[index - 1], .file_unit = source.file_units[index - 1]};
+  // The series copied without its shots, which then move over.
+  chrono::Series& chosen = all[index - 1];
+  std::vector<chrono::Shot> shots = std::exchange(chosen.shots, {});
+  std::vector<chrono::LeftOut> left_out = std::exchange(chosen.left_out, {});
+  ChosenString string{.index = index, .series = chosen, .file_unit = source.file_units[index - 1]};
+  string.series.shots = std::move(shots);
+  string.series.left_out = std::move(left_out);
   if (const auto given = options.get(choice.exclude_option))
     leave_out(string, shot_runs_to_leave_out(choice.exclude_option, *given), choice.exclude_option, source);
   return string;
