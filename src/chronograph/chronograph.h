@@ -99,7 +99,7 @@ struct Series {
   std::optional<SummaryCheck> summary;
 };
 
-// No chronograph writes more series than this to one file.
+// No chronograph writes more series than this to one file, nor to one card.
 inline constexpr std::size_t kMostSeries = 100000;
 
 // The series converted to another unit (its suspect marks and the summary's verdict stay).

@@ -152,30 +152,64 @@ bool is_hidden(const fs::path& path) {
   return !name.empty() && name.front() == '.';
 }
 
-ReadResult read_directory(const fs::path& directory, const ReadOptions& options) {
-  std::vector<fs::path> files;
+// No chronograph card holds more files and folders than this: a directory that does is not read.
+constexpr std::size_t kMostEntries = 100000;
+
+struct CardFile {
+  fs::path path;
+  std::uintmax_t size = 0;
+  bool operator<(const CardFile& other) const { return path < other.path; }
+};
+
+// The regular files under the directory that are not hidden, or why they cannot be listed.
+std::optional<std::string> list_card(const fs::path& directory, std::vector<CardFile>& files) {
   std::error_code error;
+  std::size_t entries = 0;
   fs::recursive_directory_iterator it(directory, error);
   for (; !error && it != fs::recursive_directory_iterator(); it.increment(error)) {
+    if (++entries > kMostEntries)
+      return "holds more than " + std::to_string(kMostEntries) + " files and folders, more than a chronograph card";
     std::error_code ignored;
     if (is_hidden(it->path())) {
       if (it->is_directory(ignored)) it.disable_recursion_pending();
       continue;
     }
-    if (it->is_regular_file(ignored)) files.push_back(it->path());
+    if (it->is_regular_file(ignored)) files.push_back({it->path(), it->file_size(ignored)});
   }
-  if (error) return refused("cannot be read in full (" + error.message() + ")");
+  if (error) return "cannot be read in full (" + error.message() + ")";
   std::sort(files.begin(), files.end());
+  return std::nullopt;
+}
+
+// A card is read as a file is, within a file's limits: its files together up to 256 MiB, their
+// series together up to kMostSeries. A file that would pass either is passed over and named, the
+// files after it read all the same.
+ReadResult read_directory(const fs::path& directory, const ReadOptions& options) {
+  std::vector<CardFile> files;
+  if (const auto why = list_card(directory, files)) return refused(*why);
   Reading all;
-  for (const fs::path& file : files) {
-    ReadResult one = read_one_file(file, options);
-    if (one.ok()) {
-      for (Series& series : one.reading().series) all.series.push_back(std::move(series));
+  std::uintmax_t bytes = 0;
+  const auto pass_over = [&all](const fs::path& file, std::string why) { all.skipped.push_back({file.string(), std::move(why), 0, std::nullopt}); };
+  for (const CardFile& file : files) {
+    const bool too_large_alone = file.size > kLargestFile;  // refused from its size as it stands
+    if (!too_large_alone && bytes + file.size > kLargestFile) {
+      pass_over(file.path, "not read: the card's files pass " + std::to_string(kLargestFile >> 20) + " MiB with it");
       continue;
     }
-    // A file that does not read is passed over and named: the card's other series still count.
-    const ReadError& why = one.error();
-    all.skipped.push_back({file.string(), why.reason, why.line, why.format});
+    if (!too_large_alone) bytes += file.size;
+    ReadResult one = read_one_file(file.path, options);
+    if (!one.ok()) {
+      // A file that does not read is passed over and named: the card's other series still count.
+      const ReadError& why = one.error();
+      all.skipped.push_back({file.path.string(), why.reason, why.line, why.format});
+      continue;
+    }
+    std::vector<Series>& series = one.reading().series;
+    if (all.series.size() + series.size() > kMostSeries) {
+      pass_over(file.path, "the card's series pass " + std::to_string(kMostSeries) + " with it");
+      continue;
+    }
+    for (Series& s : series) all.series.push_back(std::move(s));
   }
   if (all.series.empty()) return refused(nothing_read(directory, all.skipped));
   all.format = all.series.front().format;

@@ -18,8 +18,11 @@ inline constexpr std::uintmax_t kLargestFile = 256u << 20;
 // file under it, in name order, its series one list, each series naming its file; hidden files
 // and folders (a name beginning with '.') are passed over, and files that do not read (nothing a
 // chronograph writes, no shots, damaged) are skipped and named with their reason. A directory
-// none of whose files reads, and anything but a regular file or a directory, are refused.
-// Nothing is opened before its type is known, and a FIFO is never opened.
+// none of whose files reads, and anything but a regular file or a directory, are refused. A
+// directory is read within a file's limits: its files together up to kLargestFile and their
+// series up to kMostSeries (a file that would pass either is passed over and named), and one of
+// more than 100 000 files and folders, which no card holds, is refused. Nothing is opened before
+// its type is known, and a FIFO is never opened.
 ReadResult read_chronograph_path(const std::filesystem::path& path, const ReadOptions& options = {});
 
 // An open descriptor (standard input) read as read_chronograph reads its bytes: a regular file
