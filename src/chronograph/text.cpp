@@ -212,7 +212,7 @@ void Cells::split(std::string_view record, char separator) {
   too_many_ = false;
   unquoted_.clear();
   // Every quoted cell's text is copied once, and no longer than the record: the views of it stay.
-  if (std::memchr(record.data(), '"', record.size()) != nullptr) unquoted_.reserve(record.size());
+  if (record.find('"') != std::string_view::npos) unquoted_.reserve(record.size());
   std::size_t at = 0;
   while (true) {
     if (count_ == kMostCells) {
