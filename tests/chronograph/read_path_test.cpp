@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 
 #include "chronograph/read_path.h"
@@ -190,6 +191,18 @@ TEST(ChronographPath, AFileLargerThanTheLimitIsRefusedUnread) {
   const auto whole = read_chronograph_path(dir.write("listed.csv", "2801\n2795\n2810\n"));
   ASSERT_TRUE(whole.ok()) << whole.error().reason;
   EXPECT_EQ(whole.reading().series.front().shots.size(), 3u);
+}
+
+// Standard input when it is a stream of the program's own, not the process's descriptor.
+TEST(ChronographPath, AStreamIsReadAsAFileIs) {
+  std::istringstream list("2801\n2795\n2810\n");
+  const auto read = chronograph::read_chronograph_stream(list);
+  ASSERT_TRUE(read.ok()) << read.error().reason;
+  EXPECT_EQ(test::describe(read.reading().series.front()), " [ft/s] 1:2801 2:2795 3:2810");
+  std::istringstream nothing("");
+  const auto empty = chronograph::read_chronograph_stream(nothing);
+  ASSERT_FALSE(empty.ok());
+  EXPECT_EQ(empty.error().reason, "the file is empty");
 }
 
 // A card is read within a file's limits: its files together up to 256 MiB (one that would pass
