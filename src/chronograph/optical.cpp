@@ -53,7 +53,7 @@ std::vector<Series> read_optical(std::string_view text, const ReadOptions&) {
     if (!velocity && !speed.empty()) refuse_at(records.line(), "velocity " + quoted(speed) + " is not a number");
     const auto [named, added] = names.try_emplace(label_text(cells[0]), static_cast<std::uint32_t>(name_of.size()));
     if (added) {
-      if (name_of.size() == kMostSeries) refuse_at(records.line(), "more than " + std::to_string(kMostSeries) + " series in the file");
+      if (name_of.size() == kMostSeries) refuse_too_many_series(records.line());
       name_of.push_back(&named->first);
     }
     rows.push_back({velocity.value_or(0.0), named->second, velocity.has_value()});
@@ -70,7 +70,8 @@ std::vector<Series> read_optical(std::string_view text, const ReadOptions&) {
       series.push_back({.label = *name_of[row->name], .unit = *unit});
     }
     Series& s = series[at];
-    add_reading(s, static_cast<int>(s.shots.size() + s.left_out.size() + 1), row->read ? std::optional(row->velocity) : std::nullopt);
+    const int number = static_cast<int>(s.shots.size() + s.left_out.size() + 1);
+    add_reading(s, number, row->read ? std::optional(row->velocity) : std::nullopt);
   }
   return series;
 }

@@ -33,7 +33,9 @@ std::string not_a_file(fs::file_type type) {
   }
 }
 
-std::string too_large() { return "is too large for a chronograph file (more than " + std::to_string(kLargestFile >> 20) + " MiB)"; }
+std::string largest_file() { return std::to_string(kLargestFile >> 20) + " MiB"; }
+
+std::string too_large() { return "is too large for a chronograph file (more than " + largest_file() + ")"; }
 
 // One read of the descriptor: the bytes it gave (0 at its end), or -1 with errno. A descriptor
 // left without waiting (standard input may be) is waited on here, as a blocking one would be.
@@ -181,19 +183,21 @@ std::optional<std::string> list_card(const fs::path& directory, std::vector<Card
   return std::nullopt;
 }
 
-// A card is read as a file is, within a file's limits: its files together up to 256 MiB, their
-// series together up to kMostSeries. A file that would pass either is passed over and named, the
+// A card is read as a file is, within a file's limits: its files together up to kLargestFile,
+// their series together up to kMostSeries. A file that would pass either is passed over and named, the
 // files after it read all the same.
 ReadResult read_directory(const fs::path& directory, const ReadOptions& options) {
   std::vector<CardFile> files;
   if (const auto why = list_card(directory, files)) return refused(*why);
   Reading all;
   std::uintmax_t bytes = 0;
-  const auto pass_over = [&all](const fs::path& file, std::string why) { all.skipped.push_back({file.string(), std::move(why), 0, std::nullopt}); };
+  const auto pass_over = [&all](const fs::path& file, std::string why) {
+    all.skipped.push_back({file.string(), std::move(why), 0, std::nullopt});
+  };
   for (const CardFile& file : files) {
     const bool too_large_alone = file.size > kLargestFile;  // refused from its size as it stands
     if (!too_large_alone && bytes + file.size > kLargestFile) {
-      pass_over(file.path, "not read: the card's files pass " + std::to_string(kLargestFile >> 20) + " MiB with it");
+      pass_over(file.path, "not read: the card's files pass " + largest_file() + " with it");
       continue;
     }
     if (!too_large_alone) bytes += file.size;

@@ -435,10 +435,12 @@ Series& open_series(std::vector<Series>& series, Series next, int line) {
     series.back() = std::move(next);
     return series.back();
   }
-  if (series.size() == kMostSeries) refuse_at(line, "more than " + std::to_string(kMostSeries) + " series in the file");
+  if (series.size() == kMostSeries) refuse_too_many_series(line);
   series.push_back(std::move(next));
   return series.back();
 }
+
+void refuse_too_many_series(int line) { refuse_at(line, "more than " + std::to_string(kMostSeries) + " series in the file"); }
 
 void add_reading(Series& series, int number, std::optional<double> velocity) {
   if (!velocity || *velocity == 0.0) {

@@ -63,7 +63,7 @@ class Records {
 // its own, a doubled quote is one quote. A quote further on in a cell (6" barrel) is a quote.
 // A cell is a view of the record, or of the cells' own copy of a quoted one: it stands until the
 // next split, and the record must stand as long. No device or spreadsheet writes a line of more
-// than kMostCells cells: of such a record only the first are kept, and it says so.
+// than kMostCells cells: of such a record split keeps the first, and split_line refuses it.
 inline constexpr std::size_t kMostCells = 65536;
 
 class Cells {
@@ -77,7 +77,6 @@ class Cells {
   std::string_view at_or_empty(std::size_t i) const;
   bool all_blank() const;
   void drop_trailing_empty();
-  bool too_many() const { return too_many_; }
 
  private:
   std::size_t quoted_cell(std::string_view record, std::size_t at, char separator);
@@ -121,6 +120,7 @@ std::string label_text(std::string_view text);
 // A new series after the others, in the place of the last when that one holds no shot at all
 // (it would come to nothing); refused at the line that opens one past kMostSeries.
 Series& open_series(std::vector<Series>& series, Series next, int line);
+[[noreturn]] void refuse_too_many_series(int line);
 
 // A shot or, with no velocity or a zero one, a shot left out as not read.
 void add_reading(Series& series, int number, std::optional<double> velocity);
