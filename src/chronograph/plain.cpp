@@ -93,15 +93,16 @@ std::vector<Series> read_plain(std::string_view text, const ReadOptions& options
   Series series{.unit = options.preferred_unit};
   std::optional<std::size_t> index;
   if (column.number) index = static_cast<std::size_t>(*column.number - 1);
-  std::vector<std::string> bad;
-  std::vector<int> bad_lines;
+  std::vector<std::string> bad;  // the first kBadLinesListed
+  std::size_t bad_count = 0;
+  int first_bad_line = 0;
   Records records(text);
   Cells cells;
   bool first = true, hint = layout.hint_line, only_column = false;
   while (records.next()) {
     if (single_value(records.text()).empty()) continue;
     if (std::exchange(hint, false)) continue;  // "sep=;"
-    if (by_column) cells.split(records.text(), separator);
+    if (by_column) cells.split_line(records, separator);
     if (first) {
       first = false;
       bool any_value = !by_column && value_of(single_value(records.text())).has_value();
@@ -125,16 +126,16 @@ std::vector<Series> read_plain(std::string_view text, const ReadOptions& options
     const bool nul = records.text().find('\0') != std::string_view::npos;
     if (const auto velocity = value_of(field); velocity && !nul) {
       series.shots.push_back({static_cast<int>(series.shots.size() + 1), *velocity, false});
-    } else {
+    } else if (++bad_count <= kBadLinesListed) {
       bad.push_back(std::to_string(records.line()) + ": " + (nul ? std::string("a NUL byte inside the line") : quoted(field) + " is not a number"));
-      bad_lines.push_back(records.line());
+      if (bad_count == 1) first_bad_line = records.line();
     }
   }
-  if (!bad.empty()) {
+  if (bad_count > 0) {
     std::string reason = "line " + bad.front();
-    if (bad.size() == 2) reason += " (and 1 more line that is not a number)";
-    if (bad.size() > 2) reason += " (and " + std::to_string(bad.size() - 1) + " more lines that are not numbers)";
-    throw Refused{reason, bad, bad_lines.front()};
+    if (bad_count == 2) reason += " (and 1 more line that is not a number)";
+    if (bad_count > 2) reason += " (and " + std::to_string(bad_count - 1) + " more lines that are not numbers)";
+    throw Refused{reason, bad, first_bad_line};
   }
   std::vector<Series> read;
   read.push_back(std::move(series));

@@ -92,11 +92,11 @@ std::vector<Series> read_target(std::string_view text, const ReadOptions& option
   Cells cells;
   while (records.next()) {
     records.refuse_nul();
-    cells.split(records.text(), ',');
+    cells.split_line(records, ',');
     if (is_header(cells)) {
       columns = columns_of(cells, options.preferred_unit);
       any_velocity_column = any_velocity_column || columns.velocity.has_value();
-      series.push_back({.label = title_of(last_line), .unit = columns.unit});
+      open_series(series, {.label = title_of(last_line), .unit = columns.unit}, records.line());
       in_string = true;
       rows = record_shots = sighters = 0;
       continue;

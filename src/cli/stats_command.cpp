@@ -147,7 +147,7 @@ Report stats_report(const Options& o, CommandIo& io) {
     throw CommandError("--series2 and --exclude2 choose from a second file");
   const bool text = format_of(o) == Format::Text;
 
-  const StatsSource first = read_stats_source(operands[0], options, io);
+  StatsSource first = read_stats_source(operands[0], options, io);
   Report report;
   std::vector<std::string> read_lines, warnings;
   const auto warn = [&warnings](const std::vector<std::string>& more) { warnings.insert(warnings.end(), more.begin(), more.end()); };
@@ -164,7 +164,7 @@ Report stats_report(const Options& o, CommandIo& io) {
     read_lines.push_back(string_read_line(first, string));
     warn(summary_warnings(first, string));
   } else {
-    const StatsSource second = read_stats_source(operands[1], options, io);
+    StatsSource second = read_stats_source(operands[1], options, io);
     warn(passed_over_lines(second.reading));
     const ChosenString one = choose_string(first, o, kFirstString);
     const ChosenString two = choose_string(second, o, kSecondString);
