@@ -19,7 +19,7 @@ const StringChoice kSecondString{"series2", "exclude2"};
 
 // The values of a string as the statistics read them; refused below the 3 entries they need.
 std::vector<float> string_values(const StatsSource& source, const ChosenString& string) {
-  std::vector<float> values = calculations::sample_values(calculations::velocity_texts(string.series));
+  std::vector<float> values = calculations::velocity_values(string.series);
   if (const auto refusal = calculations::check_entry_count(values.size())) {
     std::string holder = source.reading.series.size() == 1 ? source.name : source.name + " series " + std::to_string(string.index);
     refuse(refusal->message, holder + " holds " + std::to_string(values.size()) + (string.excluded > 0 ? " after --exclude" : ""));
