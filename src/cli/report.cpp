@@ -85,6 +85,7 @@ void write_json_units(const Report& report, std::ostream& out) {
     for (const Figure& figure : section.figures) add(figure.key, figure.unit);
   for (const Table& table : report.tables)
     for (std::size_t c = 0; c < table.keys.size() && c < table.units.size(); ++c) add(table.keys[c], table.units[c]);
+  for (const Figure& member : report.members) add(member.key, member.unit);
   out << "}";
 }
 
@@ -115,6 +116,7 @@ void write_json(const Report& report, std::ostream& out) {
     }
     out << "\n  ],\n";
   }
+  for (const Figure& member : report.members) out << "  " << json_string(member.key) << ": " << json_value(member) << ",\n";
   write_json_units(report, out);
   out << "\n}\n";
 }
