@@ -109,15 +109,19 @@ std::string card_page_svg(const CardSheet& sheet) {
   }
   const double table_top = kMargin + kTitle + 3.0 + static_cast<double>(sheet.conditions.size()) * kCondition * 1.35 + 3.0;
   const double rows_top = table_top + 2.0 * kRow;
-  const double height = rows_top + static_cast<double>(sheet.rows.size()) * kRow + 4.0 + 2.0 * kCondition * 1.35 + kMargin;
+  const double height = rows_top + static_cast<double>(sheet.rows.size()) * kRow + 1.5 +
+                        static_cast<double>(sheet.legend_lines.size()) * kCondition * 1.35 + kMargin;
   Drawing d(kWidth, height);
   d.text(kMargin, kMargin + kTitle, sheet.title, kTitle, "start", true);
   double y = kMargin + kTitle + 3.0;
   for (const std::string& line : sheet.conditions) {
     y += kCondition * 1.35;
-    d.text(kMargin, y, line, kCondition);
+    // A line that goes on the one before it (given with blanks in front) is indented.
+    const std::size_t text = line.find_first_not_of(' ');
+    d.text(kMargin + (text > 0 && text != std::string::npos ? 4.0 : 0.0), y,
+           text == std::string::npos ? std::string() : line.substr(text), kCondition);
   }
-  const double left = kMargin, width = std::max(right, kWidth - kMargin) - kMargin;
+  const double left = kMargin, width = right - kMargin;
   draw_cells(d, sheet.headings, edges, table_top + kRow * 0.75, size, true);
   draw_cells(d, sheet.units, edges, table_top + kRow * 1.65, size * 0.85, false);
   d.rule(left, rows_top, left + width, 0.35);
@@ -129,7 +133,11 @@ std::string card_page_svg(const CardSheet& sheet) {
   }
   const double bottom = rows_top + static_cast<double>(sheet.rows.size()) * kRow;
   d.rule(left, bottom, left + width, 0.35);
-  if (!sheet.legend.empty()) d.text(kMargin, bottom + 4.0 + kCondition, sheet.legend, kCondition);
+  double legend_y = bottom + 1.5;
+  for (const std::string& line : sheet.legend_lines) {
+    legend_y += kCondition * 1.35;
+    d.text(kMargin, legend_y, line, kCondition);
+  }
   return d.document(sheet.title);
 }
 
@@ -148,7 +156,7 @@ std::string card_cap_svg(const CardSheet& sheet) {
     d.text(kWidth / 2, y, line, kCondition, "middle");
   }
   const double table_top = y + 1.5;
-  const double bottom_room = sheet.legend.empty() ? kMargin : kMargin + 3.0;
+  const double bottom_room = kMargin + 2.2 * static_cast<double>(sheet.legend_lines.size());
   const double rows = static_cast<double>(sheet.rows.size()) + 1.6;
   const double row = std::min(4.6, (kHeight - bottom_room - table_top) / std::max(rows, 1.0));
   const double size = std::min(3.4, row * 0.78);
@@ -167,7 +175,9 @@ std::string card_cap_svg(const CardSheet& sheet) {
     draw_cells(d, sheet.rows[r], edges, top + row * 0.76, size, false);
     if (r < sheet.marks.size() && !sheet.marks[r].empty()) d.text(kWidth - kMargin - 0.2, top + row * 0.76, sheet.marks[r], size * 0.8, "end");
   }
-  if (!sheet.legend.empty()) d.text(kWidth / 2, kHeight - kMargin, sheet.legend, 1.7, "middle");
+  for (std::size_t k = 0; k < sheet.legend_lines.size(); ++k)
+    d.text(kWidth / 2, kHeight - kMargin - 2.2 * static_cast<double>(sheet.legend_lines.size() - 1 - k),
+           sheet.legend_lines[k], 1.7, "middle");
   return d.document(sheet.title);
 }
 

@@ -16,7 +16,7 @@ struct CardSheet {
   std::vector<std::string> units;
   std::vector<std::vector<std::string>> rows;
   std::vector<std::string> marks;       // a short mark at the end of a row, or empty
-  std::string legend;                   // what the marks mean, under the table
+  std::vector<std::string> legend_lines;  // under the table: what its columns and marks mean
 };
 
 // The most rows a scope-cap card holds and still reads.

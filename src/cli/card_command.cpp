@@ -43,6 +43,7 @@ std::vector<OptionDef> table_options(CardEntryTable table) {
   const std::string option = dashed(table[index].option);
   const std::optional<std::string>& text = index < given.size() ? given[index] : std::nullopt;
   std::string shown = text ? *text : std::string(table[index].default_text);
+  if (!text && !table[index].default_metric.empty()) shown.clear();  // a default of the unit system: said as missing
   throw CommandError(why.message + " (" + option + (shown.empty() ? " is missing" : " " + shown) + ")");
 }
 
@@ -121,6 +122,10 @@ std::string drag_file_text(const Gathered& g, CardEntryTable table) {
   if (!name || calculations::standard_drag_name(*name)) return {};
   std::filesystem::path path(*name);
   if (g.from_profile[calculations::kCardDrag] && path.is_relative()) path = g.profile_dir / path;
+  std::error_code unknown;
+  if (!std::filesystem::exists(path, unknown) && !unknown)
+    throw CommandError(dashed(table[calculations::kCardDrag].option) + " " + *name +
+                       ": none of g1, g7, and no such file");
   return read_option_file(dashed(table[calculations::kCardDrag].option), path.string(), calculations::kMaxDragFileBytes,
                           "1 MiB: it is not a drag function");
 }
@@ -145,10 +150,9 @@ std::vector<std::string> text_lines(const calculations::CardResult& result) {
     marked = marked || !sheet.marks[r].empty();
   }
   for (std::string& line : aligned_columns(cells)) lines.push_back(std::move(line));
-  if (marked) {
-    lines.emplace_back();
-    lines.push_back(sheet.legend);
-  }
+  lines.emplace_back();
+  lines.push_back(sheet.columns_note);
+  if (marked) lines.push_back(sheet.legend);
   return lines;
 }
 
@@ -228,7 +232,8 @@ charts::CardSheet sheet_of(const calculations::CardResult& result, bool cap) {
   sheet.marks = text.marks;
   bool marked = false;
   for (const std::string& mark : text.marks) marked = marked || !mark.empty();
-  if (marked) sheet.legend = text.legend;
+  if (!cap) sheet.legend_lines.push_back(text.columns_note);
+  if (marked) sheet.legend_lines.push_back(text.legend);
   return sheet;
 }
 

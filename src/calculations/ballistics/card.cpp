@@ -92,7 +92,7 @@ constexpr CardEntryDef kStabilityEntries[] = {
     kEntries[kCardLength],
     kEntries[kCardTwist],
     {.option = "velocity", .key = "muzzle_velocity", .label = "velocity", .help = "the muzzle velocity",
-     .quantity = Q::Velocity, .default_text = "2800",
+     .quantity = Q::Velocity, .default_text = "2800", .default_metric = "853.44",
      .limit = {.low = both(0), .low_open = true, .high = CardBound{6000, 1800}}},
     kEntries[kCardAltitude],
     kEntries[kCardTemperature],
@@ -164,7 +164,7 @@ std::string limit_words(const CardEntryDef& entry, UnitSystem units) {
   const bool metric = entry_metric(entry, units);
   const std::string unit = card_entry_unit(entry, units);
   const auto figure = [&](const CardBound& bound) { return value_text(bound_in(bound, metric)); };
-  std::string words = limit.nonzero ? "not 0, " : "";
+  std::string words;
   if (limit.low && limit.high && !limit.low_open) {
     words += "from " + figure(*limit.low) + " to " + with_unit(figure(*limit.high), unit);
   } else if (limit.low && limit.high) {
@@ -176,7 +176,7 @@ std::string limit_words(const CardEntryDef& entry, UnitSystem units) {
   } else {
     return {};
   }
-  return words;
+  return limit.nonzero ? words + ", not 0" : words;
 }
 
 bool within(const CardLimit& limit, double value, bool metric) {
@@ -500,7 +500,7 @@ std::vector<std::string> conditions_of(const CardResult& result) {
     const std::string which = icao_temperature && icao_pressure ? "temperature and pressure"
                               : icao_temperature                ? "temperature"
                                                                 : "pressure";
-    lines.push_back("     (the " + which + " of the ICAO standard atmosphere at the altitude)");
+    lines.push_back("     (the " + which + " of the ICAO standard atmosphere there)");
   }
   lines.push_back("Wind: " + value(kCardWind) + (in.wind_mph > 0 ? " from " + clock_words(in.wind_clock) : "") +
                   "; look angle " + value(kCardLookAngle) +
@@ -568,7 +568,14 @@ std::string card_entry_unit(const CardEntryDef& entry, UnitSystem units) {
 
 std::string card_default_words(const CardEntryDef& entry) {
   if (!entry.default_words.empty()) return std::string(entry.default_words);
+  if (!entry.default_metric.empty())
+    return with_unit(std::string(entry.default_text), card_entry_unit(entry, UnitSystem::Us)) + " or " +
+           with_unit(std::string(entry.default_metric), card_entry_unit(entry, UnitSystem::Metric));
   return std::string(entry.default_text);
+}
+
+std::string_view card_default(const CardEntryDef& entry, UnitSystem units) {
+  return entry_metric(entry, units) && !entry.default_metric.empty() ? entry.default_metric : entry.default_text;
 }
 
 std::string card_entry_help(const CardEntryDef& entry) {
@@ -588,8 +595,8 @@ Outcome<std::optional<double>, Refusal> card_number(CardEntryTable table, int en
   std::string_view figure;
   if (text) {
     figure = *text;
-  } else if (!def.default_text.empty()) {
-    figure = def.default_text;
+  } else if (!card_default(def, units).empty()) {
+    figure = card_default(def, units);
   } else {
     return std::optional<double>();
   }
@@ -765,6 +772,7 @@ CardSheetText card_sheet_text(const CardResult& result, bool cap) {
     sheet.rows.push_back(cells);
     sheet.marks.push_back(row.regime == Regime::Transonic ? "t" : row.regime == Regime::Subsonic ? "s" : "");
   }
+  sheet.columns_note = "Elev. and Wind.: to dial, up and right positive; Clk: in clicks of " + click_words(result.click);
   sheet.legend = cap ? "t transonic  s subsonic" : "t transonic (Mach 1.0 to 1.2), s subsonic (below Mach 1.0)";
   return sheet;
 }
@@ -793,6 +801,8 @@ std::vector<CardProfileLine> card_profile_lines(const CardResult& result) {
     const CardEntryDef& def = table[static_cast<std::size_t>(entry)];
     const auto& text = r.given[static_cast<std::size_t>(entry)];
     std::string value = text ? *text : std::string(def.default_text);
+    // How to true goes with a drop seen, and the profile keeps neither without one.
+    if (entry == kCardTrueBy && !r.drop) continue;
     if (result.trued) {
       // The trued value in place of the given one, and the truing done.
       if (entry == kCardTrueDrop || entry == kCardTrueBy) continue;
@@ -851,8 +861,8 @@ Outcome<StabilityReport, Refusal> stability_report(UnitSystem units, const std::
     const auto& text = given[static_cast<std::size_t>(entry)];
     if (text) {
       shown_entry.value = value_text(*option_number(*text));
-    } else if (!def.default_text.empty()) {
-      shown_entry.value = std::string(def.default_text);
+    } else if (!card_default(def, units).empty()) {
+      shown_entry.value = std::string(card_default(def, units));
     } else if (entry == kStabTemperature) {
       shown_entry.value = short_figure(from_working(Q::Temperature, units, input.air.temperature_f), 3);
     } else if (entry == kStabStationPressure) {

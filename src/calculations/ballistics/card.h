@@ -37,7 +37,7 @@ struct CardLimit {
 };
 
 // An entry of the card (or of the stability factor): what a window entry is, for an option that
-// may hold more than a number. Its default is the same figure in either unit system.
+// may hold more than a number. The card's defaults are the same figures in either unit system.
 struct CardEntryDef {
   std::string_view option;  // without its "--"
   std::string_view key;     // its JSON member
@@ -48,6 +48,7 @@ struct CardEntryDef {
   CardEntryKind kind = CardEntryKind::Number;
   std::string_view placeholder = "N";
   std::string_view default_text;   // empty: none, or default_words
+  std::string_view default_metric;  // where the metric default is not the same figure
   std::string_view default_words;  // a default worked out when needed, for the help
   CardLimit limit;
 };
@@ -68,8 +69,10 @@ int card_entry_index(CardEntryTable table, std::string_view option);  // or kNoE
 std::string card_entry_unit(const CardEntryDef& entry, UnitSystem units);
 // A line of help: what it is, its unit in either system, its limits.
 std::string card_entry_help(const CardEntryDef& entry);
-// "g7", or the words of a default worked out.
+// "g7", "2800 ft/s or 853.44 m/s", or the words of a default worked out.
 std::string card_default_words(const CardEntryDef& entry);
+// The default's text in the unit system; empty when there is none.
+std::string_view card_default(const CardEntryDef& entry, UnitSystem units);
 
 // The value of a number entry (its text given, or its default), checked against its limits: in
 // the unit of the system. Nothing when the entry was not given and has no default.
@@ -169,7 +172,8 @@ struct CardSheetText {
   std::vector<std::string> units;
   std::vector<std::vector<std::string>> rows;
   std::vector<std::string> marks;
-  std::string legend;
+  std::string legend;        // what the marks mean
+  std::string columns_note;  // what the corrections are
 };
 // All the text's columns, or the scope cap's: range, elevation and windage clicks.
 CardSheetText card_sheet_text(const CardResult& result, bool cap = false);

@@ -49,17 +49,17 @@ std::optional<double> option_number(std::string_view text) {
   if (text.empty() || text.size() > kMaxNumberText) return std::nullopt;
   std::size_t i = 0;
   if (text[i] == '-' || text[i] == '+') ++i;
-  std::size_t digits = 0, points = 0;
+  std::size_t whole = 0, decimals = 0, points = 0;
   for (std::size_t k = i; k < text.size(); ++k) {
     if (is_digit(text[k])) {
-      ++digits;
+      ++(points == 0 ? whole : decimals);
     } else if (text[k] == '.') {
       ++points;
     } else {
       return std::nullopt;
     }
   }
-  if (digits == 0 || points > 1) return std::nullopt;
+  if (whole + decimals == 0 || points > 1 || whole > kMaxWholeDigits || decimals > kMaxDecimals) return std::nullopt;
   // from_chars takes neither a '+' nor a bare ".5" with a sign: the digits alone, signed after.
   std::string plain(text.substr(i));
   if (plain.front() == '.') plain.insert(plain.begin(), '0');
@@ -128,7 +128,7 @@ ValueOutcome<Click> read_click(std::string_view text) {
     if (over && under && *under != 0.0) value = *over / *under;
   }
   if (!value) return not_a_number(figure);
-  if (!(*value > 0.0)) return std::string("the click must be above 0");
+  if (!(*value >= kSmallestClick)) return "the click must be at least " + value_text(kSmallestClick) + " " + unit;
   const double most = click.unit == AngleUnit::Moa ? 10.0 : 3.0;
   if (*value > most) return "a click of more than " + value_text(most) + " " + unit + " is no sight's";
   click.value = *value;
@@ -161,9 +161,9 @@ ValueOutcome<DropSeen> read_drop(std::string_view text) {
 
 std::string value_text(double value) {
   if (value == 0.0) return "0";
-  char buffer[64];
+  char buffer[512];
   // The shortest fixed text that reads back as the same double.
-  for (int decimals = 0; decimals <= 17; ++decimals) {
+  for (int decimals = 0; decimals <= static_cast<int>(kMaxDecimals); ++decimals) {
     std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
     if (std::strtod(buffer, nullptr) == value) return buffer;
   }

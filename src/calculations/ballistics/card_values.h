@@ -1,7 +1,8 @@
 #pragma once
 // The values of the card's options that are more than a number, read from what a user typed or a
 // profile holds: each either read whole or refused with the reason, never read in part.
-//   a number   an optional sign, digits with at most one '.', nothing else ("-2.5", ".305")
+//   a number   an optional sign, digits with at most one '.', nothing else ("-2.5", ".305"):
+//              at most 15 digits before the point and 30 after it
 //   ranges     START:STEP:END                   "100:100:1000"
 //   bands      V:BC,V:BC,...  velocities rising "3000:0.31,2500:0.3" is refused, "2500:.3,3000:.31" read
 //   a click    a value and moa or mil           "0.25moa", "0.1 mil", "1/4moa", "1/8 MOA"
@@ -17,7 +18,10 @@
 
 namespace travo::calculations {
 
-inline constexpr std::size_t kMaxNumberText = 24;
+inline constexpr std::size_t kMaxNumberText = 48;
+inline constexpr std::size_t kMaxWholeDigits = 15;
+inline constexpr std::size_t kMaxDecimals = 30;
+inline constexpr double kSmallestClick = 0.01;
 inline constexpr std::size_t kMaxBands = 50;
 
 std::optional<double> option_number(std::string_view text);
@@ -44,8 +48,8 @@ struct DropSeen {
 };
 ValueOutcome<DropSeen> read_drop(std::string_view text);
 
-// A value as these readers and a profile take it back: the shortest text that reads as the
-// same double ("0.305", "2710", "1e-07" is written "0.0000001").
+// A value as these readers and a profile take it back: the shortest fixed text that reads as the
+// same double ("0.305", "2710", "0.0000001"), for any value a reader gave.
 std::string value_text(double value);
 std::string click_text(const Click& click);      // "0.25moa"
 std::string drop_text(const DropSeen& drop);      // "1000:34.6moa"
