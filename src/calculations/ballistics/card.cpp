@@ -2,7 +2,7 @@
 
 #include <cctype>
 #include <cmath>
-#include <cstdio>
+#include <charconv>
 #include <utility>
 
 #include "calculations/ballistics/drag_file.h"
@@ -125,12 +125,27 @@ static_assert(std::size(kColumns) == kCardColumnCount);
 
 // --- texts ------------------------------------------------------------------------------------
 
-// A value with a fixed number of decimals, "-0" as "0".
+// A value with a fixed number of decimals, "-0" as "0": rounded half away from zero through an
+// integer (a card prints hundreds of them), or by the library for a value too large for one.
 std::string fixed(double value, int decimals) {
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
-  std::string text = buffer;
-  if (text.find_first_not_of("-0.") == std::string::npos && text.front() == '-') text.erase(0, 1);
+  static constexpr double kScale[] = {1, 10, 100, 1000, 1e4, 1e5, 1e6};
+  if (decimals < 0 || decimals > 6 || !(std::fabs(value) * kScale[decimals] < 1e15)) {
+    char buffer[512];
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+    return std::string(buffer, written.ec == std::errc() ? written.ptr : buffer);
+  }
+  const long long scaled = std::llround(std::fabs(value) * kScale[decimals]);
+  char digits[32];
+  int length = 0;
+  const int least = decimals > 0 ? decimals + 2 : 1;  // "0.05": a digit before the point
+  for (long long rest = scaled; length < least || rest > 0; rest /= 10) {
+    digits[length++] = static_cast<char>('0' + rest % 10);
+    if (length == decimals) digits[length++] = '.';
+  }
+  std::string text;
+  text.reserve(static_cast<std::size_t>(length) + 1);
+  if (value < 0 && scaled != 0) text += '-';
+  while (length > 0) text += digits[--length];
   return text;
 }
 

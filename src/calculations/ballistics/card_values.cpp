@@ -3,8 +3,6 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
 #include "calculations/ballistics/text_lines.h"
 
@@ -161,14 +159,11 @@ ValueOutcome<DropSeen> read_drop(std::string_view text) {
 
 std::string value_text(double value) {
   if (value == 0.0) return "0";
-  char buffer[512];
   // The shortest fixed text that reads back as the same double.
-  for (int decimals = 0; decimals <= static_cast<int>(kMaxDecimals); ++decimals) {
-    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
-    if (std::strtod(buffer, nullptr) == value) return buffer;
-  }
-  std::snprintf(buffer, sizeof buffer, "%.17g", value);
-  return buffer;
+  char buffer[512];
+  const auto written = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+  if (written.ec != std::errc()) return "0";
+  return std::string(buffer, written.ptr);
 }
 
 std::string click_text(const Click& click) {
