@@ -134,19 +134,22 @@ std::string fixed(double value, int decimals) {
     const auto written = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
     return std::string(buffer, written.ec == std::errc() ? written.ptr : buffer);
   }
+  static constexpr long long kPowers[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
   const long long scaled = std::llround(std::fabs(value) * kScale[decimals]);
-  char digits[32];
-  int length = 0;
-  const int least = decimals > 0 ? decimals + 2 : 1;  // "0.05": a digit before the point
-  for (long long rest = scaled; length < least || rest > 0; rest /= 10) {
-    digits[length++] = static_cast<char>('0' + rest % 10);
-    if (length == decimals) digits[length++] = '.';
+  char text[48];
+  char* at = text;
+  if (value < 0 && scaled != 0) *at++ = '-';
+  at = std::to_chars(at, text + sizeof text, scaled / kPowers[decimals]).ptr;
+  if (decimals > 0) {
+    *at++ = '.';
+    long long fraction = scaled % kPowers[decimals];
+    for (int k = decimals - 1; k >= 0; --k) {
+      at[k] = static_cast<char>('0' + fraction % 10);
+      fraction /= 10;
+    }
+    at += decimals;
   }
-  std::string text;
-  text.reserve(static_cast<std::size_t>(length) + 1);
-  if (value < 0 && scaled != 0) text += '-';
-  while (length > 0) text += digits[--length];
-  return text;
+  return std::string(text, at);
 }
 
 // A value with up to so many decimals, its trailing zeros left off.
@@ -173,25 +176,54 @@ bool entry_metric(const CardEntryDef& entry, UnitSystem units) {
   return entry.quantity ? card_metric(*entry.quantity, units) : units == UnitSystem::Metric;
 }
 
-// "above 0 and at most 12", "from -60 to 60 deg", "not 0, from -100 to 100 in/turn".
-std::string limit_words(const CardEntryDef& entry, UnitSystem units) {
-  const CardLimit& limit = entry.limit;
-  const bool metric = entry_metric(entry, units);
-  const std::string unit = card_entry_unit(entry, units);
-  const auto figure = [&](const CardBound& bound) { return value_text(bound_in(bound, metric)); };
-  std::string words;
-  if (limit.low && limit.high && !limit.low_open) {
-    words += "from " + figure(*limit.low) + " to " + with_unit(figure(*limit.high), unit);
-  } else if (limit.low && limit.high) {
-    words += "above " + figure(*limit.low) + " and at most " + with_unit(figure(*limit.high), unit);
-  } else if (limit.low) {
-    words += (limit.low_open ? "above " : "at least ") + with_unit(figure(*limit.low), unit);
-  } else if (limit.high) {
-    words += "at most " + with_unit(figure(*limit.high), unit);
+// A bound's figure: a whole number by its digits (every limit of the tables is one), else its
+// shortest text.
+void append_figure(std::string& out, double value) {
+  if (value == std::trunc(value) && std::fabs(value) < 1e15) {
+    char digits[24];
+    const auto written = std::to_chars(digits, digits + sizeof digits, static_cast<long long>(value));
+    out.append(digits, written.ptr);
   } else {
-    return {};
+    out += value_text(value);
   }
-  return limit.nonzero ? words + ", not 0" : words;
+}
+
+std::string_view entry_unit_symbol(const CardEntryDef& entry, UnitSystem units) {
+  return entry.quantity ? card_unit(*entry.quantity, units).symbol : entry.fixed_unit;
+}
+
+// "above 0 and at most 12 o'clock", "from -60 to 60 deg", "from -100 to 100 in/turn, not 0":
+// appended to out, nothing for an entry without limits. Built in place: every command's help
+// carries these words, and every run builds them.
+void append_limit_words(std::string& out, const CardEntryDef& entry, UnitSystem units) {
+  const CardLimit& limit = entry.limit;
+  if (!limit.low && !limit.high) return;
+  const bool metric = entry_metric(entry, units);
+  const std::string_view unit = entry_unit_symbol(entry, units);
+  const auto figure = [&](const CardBound& bound) { append_figure(out, bound_in(bound, metric)); };
+  if (limit.low && limit.high) {
+    out += limit.low_open ? "above " : "from ";
+    figure(*limit.low);
+    out += limit.low_open ? " and at most " : " to ";
+    figure(*limit.high);
+  } else if (limit.low) {
+    out += limit.low_open ? "above " : "at least ";
+    figure(*limit.low);
+  } else {
+    out += "at most ";
+    figure(*limit.high);
+  }
+  if (!unit.empty()) {
+    out += ' ';
+    out += unit;
+  }
+  if (limit.nonzero) out += ", not 0";
+}
+
+std::string limit_words(const CardEntryDef& entry, UnitSystem units) {
+  std::string words;
+  append_limit_words(words, entry, units);
+  return words;
 }
 
 bool within(const CardLimit& limit, double value, bool metric) {
@@ -594,13 +626,30 @@ std::string_view card_default(const CardEntryDef& entry, UnitSystem units) {
 }
 
 std::string card_entry_help(const CardEntryDef& entry) {
-  std::string help(entry.help);
-  const std::string us = card_entry_unit(entry, UnitSystem::Us);
-  const std::string metric = card_entry_unit(entry, UnitSystem::Metric);
-  if (!us.empty()) help += ", " + (us == metric ? us : us + " or " + metric);
-  const std::string us_limit = limit_words(entry, UnitSystem::Us);
-  const std::string metric_limit = limit_words(entry, UnitSystem::Metric);
-  if (!us_limit.empty()) help += "; " + (us_limit == metric_limit ? us_limit : us_limit + " (" + metric_limit + ")");
+  std::string help;
+  help.reserve(entry.help.size() + 96);
+  help += entry.help;
+  const std::string_view us = entry_unit_symbol(entry, UnitSystem::Us);
+  const std::string_view metric = entry_unit_symbol(entry, UnitSystem::Metric);
+  if (!us.empty()) {
+    help += ", ";
+    help += us;
+    if (metric != us) {
+      help += " or ";
+      help += metric;
+    }
+  }
+  if (!entry.limit.low && !entry.limit.high) return help;
+  help += "; ";
+  append_limit_words(help, entry, UnitSystem::Us);
+  // The metric limits only where they are other figures, or other units.
+  const bool same = us == metric && (!entry.limit.low || entry.limit.low->us == entry.limit.low->metric) &&
+                    (!entry.limit.high || entry.limit.high->us == entry.limit.high->metric);
+  if (!same) {
+    help += " (";
+    append_limit_words(help, entry, UnitSystem::Metric);
+    help += ')';
+  }
   return help;
 }
 
@@ -769,8 +818,10 @@ CardSheetText card_sheet_text(const CardResult& result, bool cap) {
     sheet.headings.push_back(column.heading);
     sheet.units.push_back(column.unit);
   }
+  sheet.rows.reserve(result.rows.size());
   for (const CardFigureRow& row : result.rows) {
     std::vector<std::string> cells;
+    cells.reserve(columns.size() + 1);
     for (const Shown& column : columns) {
       const double value = row.values[column.column];
       int decimals = kColumns[column.column].decimals;
@@ -782,9 +833,9 @@ CardSheetText card_sheet_text(const CardResult& result, bool cap) {
         cell = (column.column == kColElevationClicks ? (positive ? "U " : "D ") : (positive ? "R " : "L ")) +
                fixed(std::fabs(value), 0);
       }
-      cells.push_back(cell);
+      cells.push_back(std::move(cell));
     }
-    sheet.rows.push_back(cells);
+    sheet.rows.push_back(std::move(cells));
     sheet.marks.push_back(row.regime == Regime::Transonic ? "t" : row.regime == Regime::Subsonic ? "s" : "");
   }
   sheet.columns_note = "Elev. and Wind.: to dial, up and right positive; Clk: in clicks of " + click_words(result.click);

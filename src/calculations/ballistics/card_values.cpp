@@ -159,7 +159,9 @@ ValueOutcome<DropSeen> read_drop(std::string_view text) {
 
 std::string value_text(double value) {
   if (value == 0.0) return "0";
-  // The shortest fixed text that reads back as the same double.
+  // A whole number (every limit, most entries) as its digits; else the shortest fixed text that
+  // reads back as the same double.
+  if (std::fabs(value) < 1e15 && value == std::trunc(value)) return std::to_string(static_cast<long long>(value));
   char buffer[512];
   const auto written = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
   if (written.ec != std::errc()) return "0";
