@@ -146,10 +146,17 @@ std::string card_cap_svg(const CardSheet& sheet) {
   constexpr double kTitle = 3.4, kCondition = 2.1;
   Drawing d(kWidth, kHeight);
   d.outline(kInset, 3.0);
-  // The title cut to the card's width.
+  // The title in a smaller font where it is long, and cut short only below the smallest.
+  constexpr double kSmallestTitle = 2.4, kBold = 1.12;
+  const double room = kWidth - 2 * kMargin;
   std::string title = sheet.title;
-  while (!title.empty() && text_width(title, kTitle) > kWidth - 2 * kMargin) title.pop_back();
-  d.text(kWidth / 2, kMargin + kTitle, title, kTitle, "middle", true);
+  double title_size = kTitle;
+  if (text_width(title, kTitle) * kBold > room) title_size = std::max(kSmallestTitle, room / (text_width(title, 1.0) * kBold));
+  while (title.size() > 1 && text_width(title, title_size) * kBold > room) {
+    title.pop_back();
+    while (!title.empty() && (static_cast<unsigned char>(title.back()) & 0xC0) == 0x80) title.pop_back();
+  }
+  d.text(kWidth / 2, kMargin + kTitle, title, title_size, "middle", true);
   double y = kMargin + kTitle + 0.8;
   for (const std::string& line : sheet.conditions) {
     y += kCondition * 1.25;

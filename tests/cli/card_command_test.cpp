@@ -391,6 +391,25 @@ TEST(CardCommand, ThePrintableCardsShowTheTable) {
   EXPECT_EQ(into_dir.err, "travo card: --svg " + dir.path().string() + ": is a directory; only a file is written\n");
 }
 
+TEST(CardCommand, TheReadmesCardIsWhatTheCommandPrints) {
+  test::TemporaryDirectory dir;
+  const fs::path docs = fs::path(TRAVO_SOURCE_DIR) / "docs";
+  const std::vector<std::string> card = with(kReadmeCard, {"--title", "6.5 mm 140 gr, 1:8 twist"});
+  const CommandResult text = run_in(dir.path(), card);
+  ASSERT_EQ(text.status, 0) << text.err;
+  EXPECT_EQ(text.out, test::file_contents(docs / "card.txt"));
+  const std::string readme = test::file_contents(fs::path(TRAVO_SOURCE_DIR) / "README.md");
+  for (const std::string& line : test::text_lines(text.out))
+    if (!line.empty()) {
+      EXPECT_NE(readme.find("\n    " + line + "\n"), std::string::npos) << line;
+    }
+  for (const std::string size : {"page", "cap"}) {
+    const fs::path svg = dir.path() / "card.svg";
+    ASSERT_EQ(run_in(dir.path(), with(card, {"--svg", svg.string(), "--svg-size", size})).status, 0);
+    EXPECT_EQ(test::file_contents(svg), test::file_contents(docs / (size == "cap" ? "card-cap.svg" : "card.svg"))) << size;
+  }
+}
+
 TEST(StabilityCommand, TheFactorWhatItMeansAndTheTwistForOneWanted) {
   const CommandResult r = test::run_travo_command({"stability", "--units", "us", "--weight", "140", "--diameter", "0.264",
                                                    "--length", "1.37", "--twist", "8", "--velocity", "2710", "--altitude", "5000",
