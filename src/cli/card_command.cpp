@@ -117,15 +117,23 @@ Gathered gather(const Options& options, CardEntryTable table, CommandIo& io) {
   return g;
 }
 
-// The drag function's file: a name from the profile is read beside the profile.
-std::string drag_file_text(const Gathered& g, CardEntryTable table) {
+// The drag function's file, if --drag names one: a name from the profile is found beside it.
+std::optional<std::filesystem::path> drag_file_path(const Gathered& g) {
   const auto& name = g.given[calculations::kCardDrag];
-  if (!name || calculations::standard_drag_name(*name)) return {};
+  if (!name || calculations::standard_drag_name(*name)) return std::nullopt;
   std::filesystem::path path(*name);
   if (g.from_profile[calculations::kCardDrag] && path.is_relative()) path = g.profile_dir / path;
+  return path;
+}
+
+std::string drag_file_text(const Gathered& g, CardEntryTable table) {
+  const auto found = drag_file_path(g);
+  if (!found) return {};
+  const std::filesystem::path& path = *found;
+  const std::string& name = *g.given[calculations::kCardDrag];
   std::error_code unknown;
   if (!std::filesystem::exists(path, unknown) && !unknown)
-    throw CommandError(dashed(table[calculations::kCardDrag].option) + " " + *name +
+    throw CommandError(dashed(table[calculations::kCardDrag].option) + " " + name +
                        ": none of g1, g7, and no such file");
   return read_option_file(dashed(table[calculations::kCardDrag].option), path.string(), calculations::kMaxDragFileBytes,
                           "1 MiB: it is not a drag function");
@@ -291,12 +299,17 @@ void write_svg(const Options& options, const calculations::CardResult& result) {
   write_chart_file(dashed(kSvgOption), *file, cap ? charts::card_cap_svg(sheet) : charts::card_page_svg(sheet));
 }
 
-void save_profile(const Options& options, const calculations::CardResult& result) {
+void save_profile(const Options& options, const calculations::CardResult& result, const Gathered& g) {
   const auto file = options.get(kSaveProfileOption);
   if (!file) return;
   std::vector<calculations::ProfileItem> items = {{kUnitsItem, unit_system_word(result.units)}};
-  for (const calculations::CardProfileLine& line : calculations::card_profile_lines(result))
+  const std::string_view drag_option = calculations::card_entries()[calculations::kCardDrag].option;
+  for (const calculations::CardProfileLine& line : calculations::card_profile_lines(result)) {
     items.push_back({line.option, line.value});
+    // A drag file by its whole path: the profile may be read from anywhere.
+    if (line.option == drag_option)
+      if (const auto path = drag_file_path(g)) items.back().value = std::filesystem::absolute(*path).lexically_normal().string();
+  }
   std::string comment = "The entries of a range card, read again with travo card --profile FILE.";
   if (result.trued) comment += "\nThe trued value stands in place of the one given.";
   const auto text = calculations::profile_text(items, comment);
@@ -317,7 +330,7 @@ Report card_report(const Options& options, CommandIo& io) {
   if (result.refused()) refuse_entry(result.refusal(), table, g.given);
   for (const std::string& line : result->warnings) say(io.err, "card", line);
   write_svg(options, *result);
-  save_profile(options, *result);
+  save_profile(options, *result, g);
 
   Report report;
   report.unit_system = unit_system_word(g.units);

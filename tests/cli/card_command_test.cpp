@@ -291,6 +291,13 @@ TEST(CardCommand, ADragFunctionFromAFileIsUsedAsTheStandardOnesAre) {
   const CommandResult from_profile =
       run_in(dir.path() / "elsewhere", {"card", "--profile", (dir.path() / "rifle.txt").string(), "--units", "us", "--format", "csv"});
   ASSERT_EQ(from_profile.status, 0) << from_profile.err;
+  // Saved, the drag file goes by its whole path, and the profile reads from anywhere.
+  const fs::path saved = dir.path() / "elsewhere" / "saved.txt";
+  ASSERT_EQ(run_in(dir.path(), with(kReadmeCard, {"--drag", "g7.csv", "--save-profile", saved.string()})).status, 0);
+  EXPECT_NE(test::file_contents(saved).find("drag " + (dir.path() / "g7.csv").string() + "\n"), std::string::npos);
+  const CommandResult resaved = run_in(dir.path() / "elsewhere", {"card", "--profile", "saved.txt", "--format", "csv"});
+  ASSERT_EQ(resaved.status, 0) << resaved.err;
+  EXPECT_EQ(resaved.out, standard.out);
   std::ofstream(dir.path() / "bad.csv") << "mach,cd\n0.5,0.2\n0.4,0.3\n";
   const CommandResult bad = run_in(dir.path(), with(kReadmeCard, {"--drag", (dir.path() / "bad.csv").string()}));
   EXPECT_EQ(bad.status, 2);
