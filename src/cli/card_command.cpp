@@ -114,6 +114,11 @@ Gathered gather(const Options& options, CardEntryTable table, CommandIo& io) {
       g.from_profile[i] = false;
     }
   }
+  // One of two alternatives on the command line takes the place of the other in the profile.
+  for (const auto& [one, other] : calculations::kCardAlternatives) {
+    const auto a = static_cast<std::size_t>(one), b = static_cast<std::size_t>(other);
+    if (g.given[a] && g.given[b] && g.from_profile[a] != g.from_profile[b]) g.given[g.from_profile[a] ? a : b].reset();
+  }
   return g;
 }
 

@@ -212,6 +212,10 @@ TEST(CardCommand, AProfileKeepsTheEntriesAndTheCommandLineOverridesThem) {
   ASSERT_EQ(faster.status, 0) << faster.err;
   EXPECT_NE(faster.out, first.out);
   EXPECT_EQ(test::parse_csv(faster.out)[1][1].substr(0, 4), "2668");
+  // Bands on the command line take the place of the profile's coefficient.
+  const CommandResult bands = run_in(dir.path(), {"card", "--profile", saved.string(), "--bc-bands", "2000:.3,2500:.31"});
+  EXPECT_EQ(bands.status, 0) << bands.err;
+  EXPECT_NE(bands.out.find("G7 BC bands 2000 ft/s 0.3, 2500 ft/s 0.31"), std::string::npos) << bands.out;
   // A profile in U.S. units is not read as metric figures.
   const CommandResult metric = run_in(dir.path(), {"card", "--profile", saved.string(), "--units", "metric"});
   EXPECT_EQ(metric.status, 2);

@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "calculations/ballistics/card_solution.h"
@@ -63,6 +64,9 @@ enum CardEntry {
 };
 
 CardEntryTable card_entries();
+
+// The entries that stand for one another: given one, the other is not given.
+inline constexpr std::pair<int, int> kCardAlternatives[] = {{kCardBc, kCardBcBands}, {kCardStationPressure, kCardQnh}};
 int card_entry_index(CardEntryTable table, std::string_view option);  // or kNoEntry
 
 // The entry's unit in the unit system as data names it ("yd", "°C", "deg"); empty: none.
