@@ -62,6 +62,17 @@ TEST(CardCommand, TheReadmeCardAsText) {
     EXPECT_NE(r.out.find(said), std::string::npos) << said;
   }
   EXPECT_NE(r.out.find("Range  Vel.  Mach  Energy   Time    Path  Elev.  Clk  Drift  Wind.  Clk"), std::string::npos);
+  // The widest figures a card can have stay within 80 columns too: 2750 m in cm and J, every effect.
+  const CommandResult wide = test::run_travo_command(
+      {"card", "--units", "metric", "--bc", "0.6", "--weight", "48", "--velocity", "900", "--ranges", "0:250:2750", "--click",
+       "0.1mil", "--wind", "40", "--wind-from", "3", "--look-angle", "-30", "--twist", "-25", "--length", "6", "--diameter",
+       "1.3", "--latitude", "-33", "--azimuth", "270", "--qnh", "101.2", "--vital", "30"});
+  ASSERT_EQ(wide.status, 0) << wide.err;
+  for (const std::string& line : test::text_lines(wide.out)) {
+    std::size_t characters = 0;
+    for (const char c : line) characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    EXPECT_LE(characters, 80u) << line;
+  }
   EXPECT_NE(r.out.find(" 1000  1572  1.44     768  1.455  -305.9  29.21  117   60.7  -5.80  -23"), std::string::npos) << r.out;
 }
 
@@ -174,8 +185,7 @@ TEST(CardCommand, Refusals) {
       {with(bullet, {"--velocity", "900", "--look-angle", "60", "--ranges", "0:500:3000"}),
        "the bullet cannot climb to 2600 yd up a line of sight 60 degrees uphill: it turns away from the line of sight before "
        "it (--look-angle 60)"},
-      {with(bullet, {"--velocity", "4000", "--vital", "40"}),
-       "the point-blank range for a vital zone of 40 in reaches past 3000 yd, the farthest range of a card (--vital 40)"},
+      {with(bullet, {"--vital", "41"}), "the vital zone must be above 0 and at most 40 in (--vital 41)"},
       {with(bullet, {"--velocity", "6000"}),
        "the muzzle velocity is Mach 5.37 through the air, outside the G7 drag table (Mach 0.00 to 5.00)"},
       {with(bullet, {"--drag", "g5"}), "--drag g5: none of g1, g7, and no such file"},
@@ -354,7 +364,7 @@ TEST(CardCommand, TheMaximumPointBlankRange) {
   // The card itself stays at its zero (the head wind's part aside).
   EXPECT_NEAR(leaf(json, "rows.0.path"), 0.0, 1e-3);
   const CommandResult text = test::run_travo_command(with(kReadmeCard, {"--vital", "8"}));
-  EXPECT_NE(text.out.find("Point-blank range: zero at "), std::string::npos);
+  EXPECT_NE(text.out.find("Point-blank range (vital zone 8 in): zero at "), std::string::npos) << text.out;
 }
 
 TEST(CardCommand, ABulletThatMayTumbleIsSaidAndTheCardStillPrinted) {

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cmath>
 #include <charconv>
+#include <numbers>
 #include <utility>
 
 #include "calculations/ballistics/drag_file.h"
@@ -14,6 +15,8 @@ namespace travo::calculations {
 namespace {
 
 using Q = CardQuantity;
+
+constexpr double kMoaPerMil = 21600.0 / (2000.0 * std::numbers::pi);  // 3.4377 MOA
 using K = CardEntryKind;
 
 constexpr CardEntryDef kEntries[] = {
@@ -558,14 +561,19 @@ std::vector<std::string> conditions_of(const CardResult& result) {
   } else {
     spin += "off";
   }
-  spin += "; Earth's rotation: ";
-  if (in.earth) {
-    spin += "latitude " + value(kCardLatitude) + ", azimuth " + value(kCardAzimuth);
+  // The Earth on a line of its own where both would pass 80 columns.
+  const std::string earth =
+      "Earth's rotation: " + (in.earth ? "latitude " + value(kCardLatitude) + ", azimuth " + value(kCardAzimuth) : "off");
+  if (spin.size() + earth.size() + 2 <= 80) {
+    lines.push_back(spin + "; " + earth);
   } else {
-    spin += "off";
+    lines.push_back(spin);
+    lines.push_back(earth);
   }
-  lines.push_back(spin);
-  lines.push_back("Zero elevation " + fixed(result.zero_elevation_moa, 2) + " MOA above the line of sight");
+  std::string zero = "Zero elevation " + fixed(result.zero_elevation_moa, 2) + " MOA";
+  if (result.click.unit == AngleUnit::Mil)
+    zero += " (" + fixed(result.zero_elevation_moa / kMoaPerMil, 2) + " mil)";
+  lines.push_back(zero + " above the line of sight");
   return lines;
 }
 
@@ -759,11 +767,14 @@ Outcome<CardResult, Refusal> solve_card_request(const CardRequest& request) {
     const CardPointBlank& pb = *result.point_blank;
     const std::string half = with_unit(short_figure(from_working(Q::Offset, result.units, *request.vital_in / 2.0), 2),
                                        card_unit(Q::Offset, result.units).symbol);
-    result.conditions.push_back("Point-blank range: zero at " + range_words(result, pb.zero) + " keeps the path within " +
-                                half + " of the line of sight");
-    result.conditions.push_back("     from " + (pb.start > 0.0 ? range_words(result, pb.start) : std::string("the muzzle")) +
-                                " to " + range_words(result, pb.max_range) + " (crossing it at " +
-                                range_words(result, pb.near_zero) + " and " + range_words(result, pb.far_zero) + ")");
+    const std::string zone = with_unit(short_figure(from_working(Q::Offset, result.units, *request.vital_in), 2),
+                                       card_unit(Q::Offset, result.units).symbol);
+    result.conditions.push_back("Point-blank range (vital zone " + zone + "): zero at " + range_words(result, pb.zero));
+    result.conditions.push_back("     within " + half + " of the line of sight from " +
+                                (pb.start > 0.0 ? range_words(result, pb.start) : std::string("the muzzle")) + " to " +
+                                range_words(result, pb.max_range));
+    result.conditions.push_back("     (the path crosses the line of sight at " + range_words(result, pb.near_zero) + " and " +
+                                range_words(result, pb.far_zero) + ")");
   }
   if (result.stability && *result.stability < 1.0) {
     result.warnings.push_back("warning: the stability factor is " + fixed(*result.stability, 2) +

@@ -125,3 +125,25 @@ TEST(Card, EveryLimitOfTheTableIsCheckedWithItsWords) {
 
 }  // namespace
 }  // namespace travo::calculations
+
+namespace travo::calculations {
+namespace {
+
+// The searched flights stop once the path is below the zone; one that flies farther than the
+// flight that laid out the steps chooses its own there (once they were not flown at all).
+TEST(Card, ThePointBlankRangeGrowsWithTheZone) {
+  double last = 0.0;
+  for (const std::string zone : {"10", "15", "20", "25", "30"}) {
+    SCOPED_TRACE(zone);
+    const auto result = card(UnitSystem::Metric, {{kCardBc, "0.3"}, {kCardWeight, "9"}, {kCardVelocity, "850"}, {kCardVital, zone}});
+    ASSERT_FALSE(result.refused()) << result.refusal().message;
+    const CardPointBlank& pb = *result->point_blank;
+    EXPECT_GT(pb.max_range, last);
+    EXPECT_LT(pb.max_range, 400.0);
+    EXPECT_GT(pb.max_range, pb.zero);
+    last = pb.max_range;
+  }
+}
+
+}  // namespace
+}  // namespace travo::calculations
