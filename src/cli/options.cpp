@@ -17,6 +17,11 @@ Options::Options(const std::vector<std::string>& args, const std::vector<OptionD
   bool options_end = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
+    // "-h" and the word "help" ask for the help as --help does (a file named help is ./help).
+    if (!options_end && (arg == "-h" || arg == "help") && find_def(defs, "help") != nullptr) {
+      values_["help"] = "";
+      continue;
+    }
     if (options_end || !arg.starts_with("--") || arg == "-") {
       if (!takes_operands) throw CommandError("unexpected argument '" + arg + "'");
       operands_.push_back(arg);

@@ -38,6 +38,13 @@ TEST(CommandLine, UnknownOptionsAndCommandsAreOneLineOnStandardError) {
       {{"path", "--colour=red"}, "travo path: unknown option '--colour'\n"},
       {{"stats", "--format"}, "travo stats: option '--format' needs a value\n"},
       {{"bc", "extra"}, "travo bc: unexpected argument 'extra'\n"},
+      // A first word that is no command, before an option, is named with the command nearest to it.
+      {{"pth", "--units", "us"}, "travo: unknown command 'pth': the nearest is 'path' (try travo --help)\n"},
+      {{"PATH", "--velocity", "2800"}, "travo: unknown command 'PATH': the nearest is 'path' (try travo --help)\n"},
+      {{"statistics", "--format", "csv"}, "travo: unknown command 'statistics': the nearest is 'stats' (try travo --help)\n"},
+      {{"ladr", "--help"}, "travo: unknown command 'ladr': the nearest is 'ladder' (try travo --help)\n"},
+      {{"help", "atmo"}, "travo: unknown command 'atmo': the nearest is 'atmos' (try travo --help)\n"},
+      {{"zzzzzz", "--units", "us"}, "travo: unknown command 'zzzzzz' (try travo --help)\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.err);
@@ -46,6 +53,37 @@ TEST(CommandLine, UnknownOptionsAndCommandsAreOneLineOnStandardError) {
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(r.err, c.err);
   }
+}
+
+// -h and help give the help wherever --help does: the program's, and each command's.
+TEST(CommandLine, ShortHelpAndTheWordHelpGiveTheHelp) {
+  const std::string usage = run_travo_command({"--help"}).out;
+  const std::string path_usage = run_travo_command({"path", "--help"}).out;
+  const std::string stats_usage = run_travo_command({"stats", "--help"}).out;
+  struct Case {
+    std::vector<std::string> args;
+    const std::string& out;
+  };
+  const std::vector<Case> cases = {
+      {{"-h"}, usage},
+      {{"help"}, usage},
+      {{"/NFA", "-h"}, usage},
+      {{"help", "path"}, path_usage},
+      {{"path", "-h"}, path_usage},
+      {{"path", "help"}, path_usage},
+      {{"path", "--velocity", "2800", "-h"}, path_usage},
+      {{"stats", "-h"}, stats_usage},
+      {{"stats", "help"}, stats_usage},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args.back());
+    const CommandResult r = run_travo_command(c.args);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.out, c.out);
+  }
+  // A file of that name is still read, as ./help.
+  EXPECT_NE(run_travo_command({"stats", "./help"}).err.find("./help"), std::string::npos);
 }
 
 // Without a command or a "--" option the full screen runs, with its switches as before.
