@@ -11,6 +11,15 @@ const OptionDef* find_def(const std::vector<OptionDef>& defs, const std::string&
   return nullptr;
 }
 
+// Whether a word is an option of the command ("--name" or "--name=value") or the end of the
+// options: then the option before it was given no value. Any other word is a value, even one
+// that starts with "--" (a title).
+bool is_option(const std::vector<OptionDef>& defs, const std::string& word) {
+  if (word == "--") return true;
+  if (!word.starts_with("--")) return false;
+  return find_def(defs, word.substr(2, word.find('=') == std::string::npos ? std::string::npos : word.find('=') - 2)) != nullptr;
+}
+
 }  // namespace
 
 Options::Options(const std::vector<std::string>& args, const std::vector<OptionDef>& defs, bool takes_operands) {
@@ -41,7 +50,7 @@ Options::Options(const std::vector<std::string>& args, const std::vector<OptionD
     } else if (equals != std::string::npos) {
       values_[name] = arg.substr(equals + 1);
     } else {
-      if (i + 1 >= args.size()) throw CommandError("option '--" + name + "' needs a value");
+      if (i + 1 >= args.size() || is_option(defs, args[i + 1])) throw CommandError("option '--" + name + "' needs a value");
       values_[name] = args[++i];
     }
   }

@@ -38,6 +38,11 @@ TEST(CommandLine, UnknownOptionsAndCommandsAreOneLineOnStandardError) {
       {{"path", "--colour=red"}, "travo path: unknown option '--colour'\n"},
       {{"stats", "--format"}, "travo stats: option '--format' needs a value\n"},
       {{"bc", "extra"}, "travo bc: unexpected argument 'extra'\n"},
+      // An option whose value is left out is named, not the word after the next option.
+      {{"path", "--interval", "100", "--velocity", "--bc", ".4"}, "travo path: option '--velocity' needs a value\n"},
+      {{"path", "--velocity", "--bc=.4"}, "travo path: option '--velocity' needs a value\n"},
+      {{"stats", "--series", "--", "file"}, "travo stats: option '--series' needs a value\n"},
+      {{"bc"}, "travo bc: --from is missing: give --from drop, bullets or shape\n"},
       // A first word that is no command, before an option, is named with the command nearest to it.
       {{"pth", "--units", "us"}, "travo: unknown command 'pth': the nearest is 'path' (try travo --help)\n"},
       {{"PATH", "--velocity", "2800"}, "travo: unknown command 'PATH': the nearest is 'path' (try travo --help)\n"},
