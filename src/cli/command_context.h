@@ -21,6 +21,7 @@ struct CommandIo {
   std::ostream& out;
   std::ostream& err;
   std::string program_dir;  // where the program file is, ending in "/" (for TRAVO.INI)
+  bool in_is_terminal = false;  // standard input is a terminal: someone would type at it
 };
 
 // The options every calculation takes.

@@ -4,6 +4,8 @@
 #include <cctype>
 #include <iostream>
 
+#include <unistd.h>
+
 #include "cli/commands.h"
 #include "toolkit/file_services.h"
 
@@ -168,10 +170,11 @@ std::string usage_text() {
   return text;
 }
 
-int run_command_line(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
+int run_command_line(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err,
+                     bool in_is_terminal) {
   if (!args.empty()) {
     if (const CommandDef* command = find_command(args[0])) {
-      CommandIo io{in, out, err, program_dir()};
+      CommandIo io{in, out, err, program_dir(), in_is_terminal};
       return run_command(*command, std::vector<std::string>(args.begin() + 1, args.end()), io);
     }
     // "help COMMAND" is the command's --help.
@@ -206,7 +209,7 @@ int run_command_line(const std::vector<std::string>& args, std::istream& in, std
 
 int run_command_line(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
-  return run_command_line(args, std::cin, std::cout, std::cerr);
+  return run_command_line(args, std::cin, std::cout, std::cerr, isatty(STDIN_FILENO) == 1);
 }
 
 }  // namespace travo::cli

@@ -146,6 +146,10 @@ Report stats_report(const Options& o, CommandIo& io) {
   if (operands.size() == 1 && (names_a_series(o, kSecondString) || leaves_shots_out(o, kSecondString)))
     throw CommandError("--series2 and --exclude2 choose from a second file");
   const bool text = format_of(o) == Format::Text;
+  // Standard input on a terminal waits for someone to type: said first, so that it never waits
+  // without a word.
+  if (io.in_is_terminal && std::find(operands.begin(), operands.end(), "-") != operands.end())
+    say(io.err, "stats", "reading velocities from standard input, one a line; end them with Ctrl+D (travo stats --help names the files it reads)");
 
   const StatsSource first = read_stats_source(operands[0], options, io);
   Report report;

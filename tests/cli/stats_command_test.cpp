@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <sstream>
 
+#include "cli/command_line.h"
 #include "support/command_run.h"
 #include "support/screen_test.h"
 
@@ -96,6 +98,22 @@ TEST(StatsCommand, OneStringShowsTheFunctionsFigures) {
 
 // Beside the screen's normal intervals, the mean's from Student's t and the SD's own, each named
 // by its kind: a 5-shot SD of 7 could be 4 to 20.
+// Without a file travo stats reads standard input: on a terminal it says so before it waits.
+TEST(StatsCommand, OnATerminalSaysItReadsStandardInput) {
+  const std::string said =
+      "travo stats: reading velocities from standard input, one a line; end them with Ctrl+D (travo stats --help names "
+      "the files it reads)\n";
+  for (const bool terminal : {true, false})
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{{"stats"}, {"stats", "-"}}) {
+      SCOPED_TRACE(std::to_string(terminal) + " " + args.back());
+      std::istringstream in("2800\n2810\n2790\n");
+      std::ostringstream out, err;
+      EXPECT_EQ(cli::run_command_line(args, in, out, err, terminal), 0);
+      EXPECT_EQ(err.str().starts_with(said), terminal) << err.str();
+      EXPECT_NE(out.str().find("2800"), std::string::npos) << out.str();
+    }
+}
+
 TEST(StatsCommand, EachIntervalIsNamedByItsKind) {
   const std::string five = "2800\n2810\n2790\n2800\n2804\n";
   EXPECT_EQ(test::text_lines(run_travo_command({"stats"}, five).out),
