@@ -111,12 +111,8 @@ Report atmos_report(const Options& o, CommandIo& io) {
   MiscReport r(s);
   EntryTexts texts(table.size());
   texts[kAtmosAltitude] = entry_text(o, table, kAtmosAltitude, s);
-  float altitude = entry_value(texts[kAtmosAltitude]);
-  // Above the ceiling the screen puts the ceiling in the window.
-  if (const auto ceiling = altitude_above_ceiling(units, altitude)) {
-    altitude = ceiling->altitude;
-    texts[kAtmosAltitude] = ceiling->text;
-  }
+  const float altitude = entry_value(texts[kAtmosAltitude]);
+  if (const auto why = check_altitude(units, altitude)) refuse(*why, table, texts);
   // The standard temperature as its window offers it: what Enter stores.
   texts[kAtmosTemperature] = given(o, table[kAtmosTemperature])
                                  ? entry_text(o, table, kAtmosTemperature, s)

@@ -18,7 +18,7 @@ constexpr EntryDef kEntries[] = {
     {.option = "altitude", .key = "altitude", .label = "Altitude", .help = "altitude", .quantity = Quantity::Altitude,
      .chars = FieldChars::SignedDigits, .default_text = {.us = "0", .offered = false}, .zero_allowed = true,
      .limit = {LimitKind::AtMost, misc::kFeetFahrenheitInchesOfMercury.altitude_ceiling,
-               misc::kMetresCelsiusKilopascals.altitude_ceiling, "(higher is taken as that)"}},
+               misc::kMetresCelsiusKilopascals.altitude_ceiling}},
     {.option = "temperature", .key = "temperature", .label = "Temperature", .help = "air temperature",
      .quantity = Quantity::AirTemperature, .chars = FieldChars::SignedDigits,
      .default_text = {.words = "the standard temperature at the altitude", .offered = false}, .zero_allowed = true},
@@ -43,6 +43,14 @@ std::optional<AltitudeCeiling> altitude_above_ceiling(UnitSystem units, float al
   const float ceiling = air_of(units).altitude_ceiling;
   if (!(altitude > ceiling)) return std::nullopt;
   return AltitudeCeiling{ceiling, uses_feet(units) ? "30000 " : "10000 "};
+}
+
+std::optional<Refusal> check_altitude(UnitSystem units, float altitude) {
+  const auto ceiling = altitude_above_ceiling(units, altitude);
+  if (!ceiling) return std::nullopt;
+  const std::string highest = trim_text(number_to_text(ceiling->altitude));
+  return Refusal{" The highest altitude is " + highest + " " + std::string(unit_of(Quantity::Altitude, units).symbol) + " ",
+                 kAtmosAltitude, true};
 }
 
 std::string offered_temperature(UnitSystem units, float altitude) {

@@ -38,6 +38,9 @@ struct AltitudeCeiling {
 };
 // The ceiling (30000 ft, or 10000 m) when the altitude is above it.
 std::optional<AltitudeCeiling> altitude_above_ceiling(UnitSystem units, float altitude);
+// Where the screen puts the ceiling in the window, the command line refuses the altitude: the
+// refusal of an altitude above the ceiling, which the screen never says.
+std::optional<Refusal> check_altitude(UnitSystem units, float altitude);
 
 // The temperature of the standard atmosphere at the altitude, as its number text.
 std::string offered_temperature(UnitSystem units, float altitude);
