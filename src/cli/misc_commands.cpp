@@ -117,10 +117,16 @@ Report atmos_report(const Options& o, CommandIo& io) {
   texts[kAtmosTemperature] = given(o, table[kAtmosTemperature])
                                  ? entry_text(o, table, kAtmosTemperature, s)
                                  : atmos_window_text(offered_temperature(units, altitude));
-  texts[kAtmosPressure] = entry_text(o, table, kAtmosPressure, s);
-  r.entries_of(table, texts);
-  const auto factor =
-      atmospheric_correction({units, altitude, entry_value(texts[kAtmosTemperature]), entry_value(texts[kAtmosPressure])});
+  // The pressure at sea level, or the one read at the altitude: one of the two.
+  const bool at_station = given(o, table[kAtmosStationPressure]);
+  if (at_station && given(o, table[kAtmosPressure]))
+    throw CommandError(option_name(table[kAtmosPressure]) + " and " + option_name(table[kAtmosStationPressure]) +
+                       " are two ways to give the pressure: give one");
+  const AtmosEntry pressure = at_station ? kAtmosStationPressure : kAtmosPressure;
+  texts[pressure] = entry_text(o, table, pressure, s);
+  for (const AtmosEntry entry : {kAtmosAltitude, kAtmosTemperature, pressure}) r.entry(table[entry], texts[entry]);
+  const auto factor = atmospheric_correction(
+      {units, altitude, entry_value(texts[kAtmosTemperature]), entry_value(texts[pressure]), at_station});
   if (factor.refused()) refuse(factor.refusal(), table, texts);
   r.result(kAtmosResult, factor->line);
   return r.done();
@@ -199,7 +205,10 @@ std::vector<CommandDef> misc_commands() {
   std::string balls;
   for (const EntryDef& entry : ball) balls += (balls.empty() ? "" : " | ") + option_name(entry) + " N";
   return {
-      misc_command("atmos", "[" + options_synopsis(atmos_entries()) + "] [options]",
+      misc_command("atmos",
+                   "[" + options_synopsis(atmos_entries().first(kAtmosPressure)) + "] [" +
+                       options_synopsis(atmos_entries().subspan(kAtmosPressure, 1)) + " | " +
+                       options_synopsis(atmos_entries().subspan(kAtmosStationPressure)) + "] [options]",
                    "the atmospheric correction factor (Atmos. Corr.); give it to path as " +
                        option_name(bullet_path_entries()[kPathFactor]),
                    atmos_entries(), atmos_report),

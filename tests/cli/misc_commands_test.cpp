@@ -46,6 +46,10 @@ const std::vector<MiscCase> kCases = {
     // the command refuses it).
     {"atmos, at the ceiling", kUs + "{Alt+T}A" + typed({"30000", "", ""}),
      {"atmos", "--units", "us", "--altitude", "30000"}, {{"atmospheric_correction", 15, 54, 5}}},
+    // A pressure read at the altitude is the screen's pressure with the altitude left at 0.
+    {"atmos, a station pressure", kUs + "{Alt+T}A" + typed({"0", "{Alt+C}75", "{Alt+C}25.4"}),
+     {"atmos", "--units", "us", "--altitude", "4500", "--temperature", "75", "--station-pressure", "25.4"},
+     {{"atmospheric_correction", 15, 54, 5}}},
     {"energy, all three", kUs + "{Alt+M}{Enter}" + typed({"150", "2800", "50", "8", ".308", "10"}),
      {"energy", "--units", "us", "--weight", "150", "--velocity", "2800", "--powder-weight", "50", "--gun-weight", "8",
       "--diameter", ".308", "--twist", "10"},
@@ -117,6 +121,9 @@ TEST(MiscCommands, Refusals) {
        "Count must exceed 10 and neither 8's, 9's nor decimals are allowed"},
       {{"atmos", "--pressure", "0"}, "pressure"},
       {{"atmos", "--pressure", "-5"}, "No factor for a pressure that is not above 0 (--pressure -5)"},
+      {{"atmos", "--pressure", "29", "--station-pressure", "25"},
+       "--pressure and --station-pressure are two ways to give the pressure: give one"},
+      {{"atmos", "--station-pressure", "0"}, "No factor for a pressure that is not above 0 (--station-pressure 0)"},
       {{"atmos", "--units", "us", "--altitude", "40000"}, "The highest altitude is 30000 ft (--altitude 40000)"},
       {{"atmos", "--units", "us", "--altitude", "30001"}, "The highest altitude is 30000 ft (--altitude 30001)"},
       {{"atmos", "--units", "mixed", "--altitude", "40000"}, "The highest altitude is 10000 m (--altitude 40000)"},

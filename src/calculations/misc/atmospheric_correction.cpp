@@ -22,9 +22,15 @@ constexpr EntryDef kEntries[] = {
     {.option = "temperature", .key = "temperature", .label = "Temperature", .help = "air temperature",
      .quantity = Quantity::AirTemperature, .chars = FieldChars::SignedDigits,
      .default_text = {.words = "the standard temperature at the altitude", .offered = false}, .zero_allowed = true},
-    {.option = "pressure", .key = "pressure", .label = "Pressure or QNH", .help = "air pressure or QNH",
+    {.option = "pressure", .key = "pressure", .label = "Pressure or QNH",
+     .help = "air pressure reduced to sea level (QNH, as weather reports give it)",
      .quantity = Quantity::Pressure, .chars = FieldChars::SignedDigits,
      .default_text = {.us = kStandardInchesOfMercury, .metric = kStandardKilopascals, .offered = false},
+     .zero_allowed = true, .limit = {LimitKind::Above, 0.0}},
+    {.option = "station-pressure", .key = "station_pressure", .label = "Station Pressure",
+     .help = "or the air pressure as a barometer reads it there (the altitude then gives only the standard "
+             "temperature)",
+     .quantity = Quantity::Pressure, .chars = FieldChars::SignedDigits, .default_text = {.offered = false},
      .zero_allowed = true, .limit = {LimitKind::Above, 0.0}},
 };
 
@@ -87,13 +93,13 @@ Outcome<AtmosFactor, NoFactorRefusal> atmospheric_correction(const AtmosEntries&
     NoFactorRefusal refusal;
     refusal.message = " No factor for a pressure that is not above " +
                       trim_text(number_to_text(static_cast<float>(kEntries[kAtmosPressure].limit.value))) + " ";
-    refusal.entry = kAtmosPressure;
+    refusal.entry = e.at_station ? kAtmosStationPressure : kAtmosPressure;
     refusal.silent = true;
     refusal.why = e.pressure == 0 ? NoFactor::ZeroPressure : NoFactor::NegativePressure;
     return refusal;
   }
   const float factor =
-      misc::atmos_correction_factor(e.altitude, e.temperature, e.pressure, air_of(e.units));
+      misc::atmos_correction_factor(e.at_station ? 0.0f : e.altitude, e.temperature, e.pressure, air_of(e.units));
   return AtmosFactor{factor, atmos_factor_line(factor)};
 }
 

@@ -14,8 +14,9 @@
 
 namespace travo::calculations {
 
-// The entries in the screen's order, which is their table's.
-enum AtmosEntry { kAtmosAltitude, kAtmosTemperature, kAtmosPressure };
+// The entries in the screen's order, which is their table's; then the command line's own: the
+// pressure as a barometer reads it at the altitude, in place of the pressure reduced to sea level.
+enum AtmosEntry { kAtmosAltitude, kAtmosTemperature, kAtmosPressure, kAtmosStationPressure };
 EntryTable atmos_entries();
 
 inline constexpr ResultDef kAtmosResult{.key = "atmospheric_correction", .label = "Atmospheric Correction Factor"};
@@ -26,6 +27,9 @@ struct AtmosEntries {
   float altitude = 0.0f;
   float temperature = 0.0f;
   float pressure = 0.0f;
+  // The pressure was read at the altitude: the altitude is in it already, and the factor takes
+  // the air as at sea level (the altitude then gives only the standard temperature).
+  bool at_station = false;
 };
 
 // An altitude that reads as 0 (an empty window too) is written so.
