@@ -18,7 +18,7 @@ std::string number_words(double value, bool octal) {
 
 std::string with_unit(std::string number, const std::string& unit) { return unit.empty() ? number : number + " " + unit; }
 
-// "at most 9", "at least 400 f/s", "at most 30000 ft. or 10000 mtr", "above 10" (octal).
+// "at most 9", "at least 400 ft/s", "at most 30000 ft or 10000 m", "above 10" (octal).
 std::string limit_words(const EntryDef& entry) {
   const EntryLimit& limit = entry.limit;
   std::string words;
@@ -30,7 +30,7 @@ std::string limit_words(const EntryDef& entry) {
   }
   // An entry of one unit whatever the unit system has said it already; 0 needs none.
   const auto unit = [&](UnitSystem system) {
-    return entry.quantity && limit.value != 0 ? entry_unit_name(entry, system) : std::string();
+    return entry.quantity && limit.value != 0 ? entry_symbol(entry, system) : std::string();
   };
   words += with_unit(number_words(limit.value, limit.octal), unit(UnitSystem::Us));
   if (limit.metric) words += " or " + with_unit(number_words(*limit.metric, limit.octal), unit(UnitSystem::Metric));
@@ -38,10 +38,12 @@ std::string limit_words(const EntryDef& entry) {
   return words;
 }
 
-// "in. or cm.", "deg", or nothing.
+// "in or cm", "°", or nothing.
 std::string unit_words(const EntryDef& entry) {
-  const std::string us = entry_unit_name(entry, UnitSystem::Us);
-  const std::string metric = entry_unit_name(entry, UnitSystem::Metric);
+  // An entry whose window shows no unit is named for its unit already ("weight in grains").
+  if (!entry.quantity && entry.fixed_unit.empty() && entry.data_unit.empty()) return {};
+  const std::string us = entry_symbol(entry, UnitSystem::Us);
+  const std::string metric = entry_symbol(entry, UnitSystem::Metric);
   return us == metric ? us : us + " or " + metric;
 }
 
@@ -122,8 +124,10 @@ void refuse(const calculations::Refusal& why, calculations::EntryTable table, co
 }
 
 Figure entry_figure(const EntryDef& entry, std::string_view text, UnitSystem units) {
-  return {std::string(entry.key), entry.word ? std::string(text) : data_value(text), entry_unit_name(entry, units),
-          entry.word, std::string(entry.label)};
+  Figure figure{std::string(entry.key), entry.word ? std::string(text) : data_value(text), entry_unit_name(entry, units),
+                entry.word, std::string(entry.label)};
+  figure.data_unit = entry_symbol(entry, units);
+  return figure;
 }
 
 Section entries_section(calculations::EntryTable table, const calculations::EntryTexts& texts, UnitSystem units) {

@@ -168,7 +168,7 @@ Table steps_table(const LadderResult& r) {
   table.name = "steps";
   for (const calculations::LadderColumn& column : calculations::kLadderColumns) {
     table.keys.emplace_back(column.key);
-    table.units.push_back(calculations::ladder_unit(r, column.unit));
+    table.units.push_back(calculations::ladder_symbol(r, column.unit));
     if (column.flag) table.booleans.emplace_back(column.key);
   }
   for (const LadderRow& row : r.rows) table.rows.push_back(calculations::ladder_row_figures(row));
@@ -181,6 +181,7 @@ Section nullable_section(std::string name, const std::vector<calculations::Named
   for (const calculations::NamedFigure& f : figures) {
     Figure figure{std::string(f.name.key), f.text, f.unit};
     figure.nullable = true;
+    figure.data_unit = f.unit;
     section.figures.push_back(std::move(figure));
   }
   return section;

@@ -38,8 +38,10 @@ struct MiscReport {
     return texts;
   }
   void result(const ResultDef& def, const calculations::ShownFigure& shown) {
-    const std::string unit = def.quantity ? unit_name(unit_of(*def.quantity, units)) : std::string(def.data_unit);
-    results.figures.push_back({std::string(def.key), data_value(shown.figure), unit, false, trim(def.label)});
+    Figure figure{std::string(def.key), data_value(shown.figure), calculations::result_unit_name(def, units), false,
+                  trim(def.label)};
+    figure.data_unit = calculations::result_symbol(def, units);
+    results.figures.push_back(std::move(figure));
   }
   Report done() {
     report.sections = {entries, results};

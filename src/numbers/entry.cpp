@@ -19,8 +19,14 @@ std::string unit_name(const Unit& unit) {
 }
 
 std::string entry_unit_name(const EntryDef& entry, UnitSystem system) {
-  if (!entry.data_unit.empty()) return std::string(entry.data_unit);
+  if (!entry.quantity && entry.fixed_unit.empty()) return std::string(entry.data_unit);
   return unit_name(entry_unit(entry, system));
+}
+
+std::string entry_symbol(const EntryDef& entry, UnitSystem system) {
+  if (entry.quantity) return std::string(unit_of(*entry.quantity, system).symbol);
+  if (!entry.symbol.empty()) return std::string(entry.symbol);
+  return entry_unit_name(entry, system);
 }
 
 std::string_view entry_default(const EntryDef& entry, UnitSystem system) {

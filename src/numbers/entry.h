@@ -40,7 +40,9 @@ struct EntryDef {
   std::string_view help;             // a few words for the command's help
   std::optional<Quantity> quantity;  // its unit in each unit system
   std::string_view fixed_unit;       // or its one unit, as the screen labels it ("  °  ")
-  std::string_view data_unit;        // and as the data name it ("deg")
+  std::string_view data_unit;        // or what it is counted in, for the text and the data ("octal")
+  std::string_view symbol;           // the one unit's standard symbol where the data name another
+                                     // than the screen's label, or one it does not show ("kHz", "g")
   int width = 6;                     // of the window, and the most characters the option takes
   FieldChars chars = FieldChars::Digits;
   EntryDefault default_text;
@@ -51,8 +53,10 @@ struct EntryDef {
 
 // The entry's unit in the unit system, as the screen labels it.
 Unit entry_unit(const EntryDef& entry, UnitSystem system);
-// The unit as the data and the text output name it ("f/s", "deg"), empty when it has none.
+// The unit as the text output names it, the screen's label ("f/s", "°"), empty when it has none.
 std::string entry_unit_name(const EntryDef& entry, UnitSystem system);
+// The unit as the data (CSV, JSON) and the help name it: its standard symbol ("ft/s", "kHz").
+std::string entry_symbol(const EntryDef& entry, UnitSystem system);
 // A unit label without its blanks, in UTF-8.
 std::string unit_name(const Unit& unit);
 // The entry's default text in the unit system (not one worked out from the settings).

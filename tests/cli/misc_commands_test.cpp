@@ -100,7 +100,8 @@ TEST(MiscCommands, TheScreensFiguresInJsonAndText) {
       ASSERT_FALSE(shown.empty());
       ASSERT_TRUE(parsed.leaves.count("results." + f.key));
       EXPECT_EQ(std::stod(parsed.leaves.at("results." + f.key)), std::stod(shown));
-      const auto column = std::find(records[0].begin(), records[0].end(), f.key) - records[0].begin();
+      const std::vector<std::string> keys = test::csv_keys(records[0]);
+      const auto column = std::find(keys.begin(), keys.end(), f.key) - keys.begin();
       ASSERT_LT(static_cast<std::size_t>(column), records[1].size());
       EXPECT_EQ(std::stod(records[1][static_cast<std::size_t>(column)]), std::stod(shown));
       // The text shows the figure as the screen does (the picture's blanks aside).

@@ -87,7 +87,8 @@ TEST(StatsCommand, OneStringShowsTheFunctionsFigures) {
         {"sample_variance", after(12, 24, 20)}, {"sample_sd", after(12, 64, 15)}};
     for (const auto& [key, shown] : figures) {
       SCOPED_TRACE(key);
-      const auto column = std::find(records[0].begin(), records[0].end(), key) - records[0].begin();
+      const std::vector<std::string> keys = test::csv_keys(records[0]);
+      const auto column = std::find(keys.begin(), keys.end(), key) - keys.begin();
       ASSERT_LT(static_cast<std::size_t>(column), records[1].size());
       EXPECT_EQ(std::stod(records[1][static_cast<std::size_t>(column)]), std::stod(shown));
       EXPECT_EQ(std::stod(parsed.leaves.at("results." + key)), std::stod(shown));
@@ -139,7 +140,7 @@ TEST(StatsCommand, EachIntervalIsNamedByItsKind) {
   EXPECT_EQ(parsed.leaves.at("results.sd_ci95_high"), "20.95923");
   const auto csv = test::parse_csv(run_travo_command({"stats", "--format", "csv"}, five).out);
   ASSERT_EQ(csv.size(), 2u);
-  EXPECT_NE(std::find(csv[0].begin(), csv[0].end(), "sd_ci95_high"), csv[0].end());
+  EXPECT_NE(std::find(csv[0].begin(), csv[0].end(), "sd_ci95_high (ft/s)"), csv[0].end());
 }
 
 // Two files: the t test of Compare Raw Data, the same means, variances and probabilities.

@@ -186,7 +186,8 @@ TEST(StatsFiles, SeveralSeriesWithoutAChoiceAreListed) {
   EXPECT_EQ(text.err, "travo stats: " + log + ": barrel-sensor, 4 series, 10 shots in ft/s; suspect: 1 shot; the device's summaries agree\n");
   EXPECT_EQ(test::parse_csv(run_travo_command({"stats", log, "--format", "csv"}).out),
             (std::vector<std::vector<std::string>>{
-                {"index", "label", "entries", "mean", "sample_sd", "es", "low", "high", "device_summary"},
+                {"index", "label", "entries", "mean (ft/s)", "sample_sd (ft/s)", "es (ft/s)", "low (ft/s)", "high (ft/s)",
+                 "device_summary"},
                 {"1", "1", "3", "2767.333", "41.52509", "83", "2725", "2808", "agrees"},
                 {"2", "2", "1", "2771", "", "0", "2771", "2771", "agrees"},
                 {"3", "1", "4", "3195.25", "848.5051", "1700", "2768", "4468", "agrees"},

@@ -22,7 +22,7 @@ constexpr EntryDef kEntries[] = {
     {.option = "sight-height", .key = "sight_height", .label = "Height of Sight", .help = "height of sight",
      .quantity = Quantity::PathLength},
     {.option = "angle", .key = "angle", .label = "Angle of Fire", .help = "angle of fire", .fixed_unit = "  °  "_cp,
-     .data_unit = "deg", .default_text = {.us = "0"}, .zero_allowed = true,
+     .default_text = {.us = "0"}, .zero_allowed = true,
      .limit = {LimitKind::AtMost, ballistics::kMaxAngle}},
     {.option = "weight", .key = "bullet_weight", .label = "Bullet Weight", .help = "bullet weight",
      .quantity = Quantity::BulletWeight},
@@ -101,12 +101,11 @@ ShownFigure muzzle_cell(std::string text, std::string figure) {
 }
 
 // velocity_step: what the engine's velocities leave out (the closed form's last 0.5 ft/s zone step).
-std::vector<TableLine> table_lines(const ballistics::BulletPathTable& table, const PathUnits& u, double velocity_step,
-                                   bool metric) {
+std::vector<TableLine> table_lines(const ballistics::BulletPathTable& table, const PathUnits& u, double velocity_step) {
   const int n = table.intervals;
   const auto point = [&](int i) -> const ballistics::RangePoint& { return table.points[static_cast<std::size_t>(i)]; };
-  const std::string range = unit_name(u.range);
-  const std::string length = unit_name(u.length);
+  const std::string range(u.range.symbol);
+  const std::string length(u.length.symbol);
   std::vector<TableLine> lines;
   const auto add = [&](std::string label, std::string key, std::string unit, auto figure) {
     TableLine line{std::move(label), std::move(key), std::move(unit), {}};
@@ -118,9 +117,9 @@ std::vector<TableLine> table_lines(const ballistics::BulletPathTable& table, con
   add("RANGE    ", "range", range, [&](int i) {
     return i == 0 ? muzzle_cell("MUZZLE", "0") : cell(u.range.from_us(point(i).range), "  ####", i);
   });
-  add("VELOCITY ", "velocity", unit_name(u.velocity),
+  add("VELOCITY ", "velocity", std::string(u.velocity.symbol),
       [&](int i) { return cell(u.velocity.from_us(point(i).velocity + velocity_step), "  ####", i); });
-  add("ENERGY   ", "energy", metric ? "J" : "ft-lb",
+  add("ENERGY   ", "energy", std::string(u.energy.symbol),
       [&](int i) { return cell(u.energy.from_us(point(i).energy), "  ####", i); });
   add("TIME     ", "time", "s",
       [&](int i) { return i == 0 ? muzzle_cell(" 0.000", " 0.000") : cell(point(i).time, "##.###", i); });
@@ -187,7 +186,7 @@ Outcome<BulletPathResult, LimitRefusal> bullet_path(const BulletPathEntries& ent
   if (table.refused()) return table.refusal();
   const bool metric = entries.units == UnitSystem::Metric;
   return BulletPathResult{header_rows(*in, units, metric),
-                          table_lines(table->table, units, table->velocity_step, metric), units.range, units.length};
+                          table_lines(table->table, units, table->velocity_step), units.range, units.length};
 }
 
 }  // namespace travo::calculations

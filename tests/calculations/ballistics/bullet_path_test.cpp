@@ -77,7 +77,7 @@ TEST(BulletPathCalculation, ReferenceTableInUsUnits) {
   EXPECT_EQ(table_text(*outcome), expected);
   EXPECT_EQ(outcome->lines[kPathRangeLine].label, "RANGE    ");
   EXPECT_EQ(outcome->lines[kPathBoreLine].label, "PATH    0");
-  EXPECT_EQ(outcome->lines[2].unit, "ft-lb");
+  EXPECT_EQ(outcome->lines[2].unit, "ft·lbf");
   EXPECT_EQ(outcome->range.label, " yds ");
   // The mixed system keeps U.S. units for a trajectory.
   const auto mixed = bullet_path(with(reference(), [](BulletPathEntries& e) { e.units = UnitSystem::Mixed; }));
