@@ -68,7 +68,7 @@ calculations::ShownFigure from_shape(const Options& o, const Settings& settings,
 }
 
 Report bc_report(const Options& o, CommandIo& io) {
-  const Settings settings = command_settings(o, io.program_dir);
+  const Settings settings = command_settings(o, io);
   const auto given = o.get("from");
   if (!given) throw CommandError("--from is missing: give --from drop, bullets or shape");
   const std::string& from = *given;

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "cli/commands.h"
+#include "numbers/units.h"
 #include "toolkit/file_services.h"
 
 namespace travo::cli {
@@ -71,6 +72,20 @@ int unknown_command(const std::string& word, std::ostream& err) {
   return 2;
 }
 
+// What each unit system measures each quantity in, a row a quantity.
+std::string unit_systems_text() {
+  std::vector<std::vector<std::string>> lines = {{"", "us", "metric", "mixed (the default)"}};
+  for (const QuantityWords& row : quantities_in_words()) {
+    std::vector<std::string> line = {std::string(row.what)};
+    for (const UnitSystem system : {UnitSystem::Us, UnitSystem::Metric, UnitSystem::Mixed})
+      line.emplace_back(unit_of(row.quantity, system).symbol);
+    lines.push_back(std::move(line));
+  }
+  std::string text;
+  for (const std::string& line : aligned_columns(lines, {true, true, true, true})) text += "  " + line + "\n";
+  return text;
+}
+
 std::string program_dir() {
   const std::string path = program_path();
   return path.substr(0, path.rfind('/') + 1);
@@ -106,6 +121,8 @@ int run_command(const CommandDef& command, const std::vector<std::string>& args,
     const Format format = format_of(options);
     Report report = command.build(options, io);
     report.command = command.name;
+    // The figures stand in a unit system the command line did not name: said, whatever the format.
+    if (!io.units_note.empty()) say(io.err, command.name, io.units_note);
     write_report(report, format, io.out);
     return 0;
   } catch (const CommandError& error) {
@@ -145,7 +162,12 @@ std::string usage_text() {
       "\n"
       "Options of every command:\n"
       "  --format text|csv|json  a table for the terminal (the default), CSV or JSON\n"
-      "  --units us|metric|mixed the unit system (default: the one of TRAVO.INI)\n"
+      "  --units us|metric|mixed the unit system (default: the one of TRAVO.INI, else mixed);\n"
+      "                          without --units standard error says which one the figures are in\n"
+      "\n"
+      "Unit systems (mixed: the U.S. units, with metric ones for the weather and the powder):\n";
+  text += unit_systems_text();
+  text +=
       "\n"
       "Exit status: 0 done; 2 an entry refused (the screen's message on standard error), an\n"
       "unknown option or command, or input that is not a number.\n"

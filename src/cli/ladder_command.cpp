@@ -222,7 +222,7 @@ std::string chart_title(const Options& o, const LadderResult& r) {
 Report ladder_report(const Options& o, CommandIo& io) {
   const Format format = format_of(o);
   if (o.has("plot") && format != Format::Text) throw CommandError("--plot draws the chart in the text format only");
-  const Settings settings = command_settings(o, io.program_dir);
+  const Settings settings = command_settings(o, io);
   const UnitSystem units = settings.unit_system();
   std::vector<std::string> notes;
   const std::vector<chronograph::Series> series = chosen_series(read_series(o.operands(), units, notes), o);

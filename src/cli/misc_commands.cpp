@@ -55,7 +55,7 @@ bool given(const Options& o, const EntryDef& entry) { return o.has(std::string(e
 // --- twist ------------------------------------------------------------------------------------
 
 Report twist_report(const Options& o, CommandIo& io) {
-  const Settings s = command_settings(o, io.program_dir);
+  const Settings s = command_settings(o, io);
   const EntryTable table = calculations::twist_entries();
   MiscReport r(s);
   const EntryTexts texts = r.read_all(o, table, s);
@@ -69,7 +69,7 @@ Report twist_report(const Options& o, CommandIo& io) {
 
 Report energy_report(const Options& o, CommandIo& io) {
   using namespace calculations;
-  const Settings s = command_settings(o, io.program_dir);
+  const Settings s = command_settings(o, io);
   const EntryTable table = energy_entries();
   MiscReport r(s);
   EntryTexts texts(table.size());
@@ -107,7 +107,7 @@ Report energy_report(const Options& o, CommandIo& io) {
 
 Report atmos_report(const Options& o, CommandIo& io) {
   using namespace calculations;
-  const Settings s = command_settings(o, io.program_dir);
+  const Settings s = command_settings(o, io);
   const UnitSystem units = s.unit_system();
   const EntryTable table = atmos_entries();
   MiscReport r(s);
@@ -137,7 +137,7 @@ Report atmos_report(const Options& o, CommandIo& io) {
 // --- velocity with barrel length and powder temperature ---------------------------------------
 
 Report barrel_report(const Options& o, CommandIo& io) {
-  const Settings s = command_settings(o, io.program_dir);
+  const Settings s = command_settings(o, io);
   const EntryTable table = calculations::velocity_barrel_temperature_entries();
   MiscReport r(s);
   const EntryTexts texts = r.read_all(o, table, s);
@@ -150,7 +150,7 @@ Report barrel_report(const Options& o, CommandIo& io) {
 
 Report count_report(const Options& o, CommandIo& io) {
   using namespace calculations;
-  const Settings s = command_settings(o, io.program_dir);
+  const Settings s = command_settings(o, io);
   const EntryTable table = count_entries();
   EntryTexts texts = entry_texts(o, table, s);
   // A clock of 0 is taken as the 400 kHz the screen puts in its window.
@@ -175,7 +175,8 @@ std::string one_of(EntryTable table) {
 }
 
 Report ball_report(const Options& o, CommandIo& io) {
-  const Settings s = command_settings(o, io.program_dir);
+  const Settings s = command_settings(o, io);
+  io.units_note.clear();  // nothing of a ball depends on the unit system
   const EntryTable table = calculations::lead_ball_entries();
   MiscReport r(s);
   int known = calculations::kNoEntry;

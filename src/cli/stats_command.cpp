@@ -143,7 +143,7 @@ Report stats_report(const Options& o, CommandIo& io) {
   std::vector<std::string> operands = o.operands();
   if (operands.empty()) operands.push_back("-");
   if (operands.size() > 2) throw CommandError("at most two files: one string, or two to compare");
-  const Settings settings = command_settings(o, io.program_dir);
+  const Settings settings = command_settings(o, io);
   const chronograph::ReadOptions options = stats_read_options(o, calculations::velocity_unit_of(settings.unit_system()));
   if (operands.size() == 1 && (names_a_series(o, kSecondString) || leaves_shots_out(o, kSecondString)))
     throw CommandError("--series2 and --exclude2 choose from a second file");

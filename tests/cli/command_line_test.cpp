@@ -60,6 +60,19 @@ TEST(CommandLine, UnknownOptionsAndCommandsAreOneLineOnStandardError) {
   }
 }
 
+// The help says what each unit system measures each quantity in: mixed is U.S. with metric weather.
+TEST(CommandLine, TheHelpSaysWhatEachUnitSystemMeans) {
+  // The table's lines with each run of blanks made one.
+  std::string help;
+  for (const char c : run_travo_command({"--help"}).out)
+    if (c != ' ' || help.empty() || help.back() != ' ') help += c;
+  for (const std::string row : {"\n us metric mixed (the default)\n", "\n velocity ft/s m/s ft/s\n",
+                                "\n bullet and powder weight gr g gr\n", "\n altitude ft m m\n",
+                                "\n air temperature °F °C °C\n", "\n air pressure inHg kPa kPa\n",
+                                "\n powder temperature °F °C °C\n"})
+    EXPECT_NE(help.find(row), std::string::npos) << row << help;
+}
+
 // -h and help give the help wherever --help does: the program's, and each command's.
 TEST(CommandLine, ShortHelpAndTheWordHelpGiveTheHelp) {
   const std::string usage = run_travo_command({"--help"}).out;
