@@ -19,8 +19,7 @@ std::string number_words(double value, bool octal) {
 std::string with_unit(std::string number, const std::string& unit) { return unit.empty() ? number : number + " " + unit; }
 
 // "at most 9", "at least 400 ft/s", "at most 30000 ft or 10000 m", "above 10" (octal).
-std::string limit_words(const EntryDef& entry) {
-  const EntryLimit& limit = entry.limit;
+std::string one_limit_words(const EntryDef& entry, const EntryLimit& limit) {
   std::string words;
   switch (limit.kind) {
     case LimitKind::None: return {};
@@ -35,6 +34,28 @@ std::string limit_words(const EntryDef& entry) {
   words += with_unit(number_words(limit.value, limit.octal), unit(UnitSystem::Us));
   if (limit.metric) words += " or " + with_unit(number_words(*limit.metric, limit.octal), unit(UnitSystem::Metric));
   if (!limit.scope.empty()) words += " " + std::string(limit.scope);
+  return words;
+}
+
+// "at most 0.2 up to 600 ft/s (183 m/s), 0.4 up to 800 ft/s (244 m/s) in the closed form".
+std::string banded_words(const BandedLimit& limit) {
+  std::string words;
+  for (const LimitBand& band : limit.bands) {
+    const std::string us = limit.by ? " " + std::string(unit_of(*limit.by, UnitSystem::Us).symbol) : "";
+    const std::string metric = limit.by ? " " + std::string(unit_of(*limit.by, UnitSystem::Metric).symbol) : "";
+    words += (words.empty() ? "at most " : ", ") + number_words(band.most, false) + " up to " +
+             number_words(band.up_to, false) + us + " (" + number_words(band.up_to_metric, false) + metric + ")";
+  }
+  if (!words.empty() && !limit.scope.empty()) words += " " + std::string(limit.scope);
+  return words;
+}
+
+// Every limit of the entry, the lower first.
+std::string limit_words(const EntryDef& entry) {
+  std::string words;
+  for (const std::string& part :
+       {one_limit_words(entry, entry.limit), one_limit_words(entry, entry.upper_limit), banded_words(entry.banded)})
+    if (!part.empty()) words += (words.empty() ? "" : ", ") + part;
   return words;
 }
 

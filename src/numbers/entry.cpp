@@ -34,6 +34,17 @@ std::string_view entry_default(const EntryDef& entry, UnitSystem system) {
   return metric && !entry.default_text.metric.empty() ? entry.default_text.metric : entry.default_text.us;
 }
 
+bool above_most(const EntryLimit& limit, float value, bool metric) {
+  if (limit.kind != LimitKind::AtMost) return false;
+  return value > static_cast<float>(metric && limit.metric ? *limit.metric : limit.value);
+}
+
+const LimitBand* band_of(const BandedLimit& limit, double by_value, bool metric) {
+  for (const LimitBand& band : limit.bands)
+    if (by_value <= (metric ? band.up_to_metric : band.up_to)) return &band;
+  return nullptr;
+}
+
 bool window_takes(FieldChars chars, char ch) {
   if (chars == FieldChars::Any) return true;
   return std::isdigit(static_cast<unsigned char>(ch)) || ch == '.' || (chars == FieldChars::SignedDigits && ch == '-');

@@ -3,6 +3,7 @@
 // entry's window from it, the command line the entry's option, the option's check and its help
 // line. And the one check of a typed text that both use.
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -33,6 +34,26 @@ struct EntryLimit {
   bool octal = false;      // the value is written in octal
 };
 
+// A limit that depends on another entry's value: the most an entry may be while the other is at
+// most a band's bound (in the other entry's U.S. unit, or in its metric unit, a figure of its own).
+struct LimitBand {
+  double up_to = 0.0;
+  double up_to_metric = 0.0;
+  double most = 0.0;
+};
+struct BandedLimit {
+  std::span<const LimitBand> bands;  // in rising order of their bounds
+  std::optional<Quantity> by;        // the other entry's quantity, for its units
+  std::string_view scope;            // where the limit holds, when not everywhere ("in the closed form")
+};
+// Whether an entry's value, in its unit, is above an "at most" limit (in its metric figure for a
+// metric unit, where it has one), compared in single precision as the entry holds it.
+bool above_most(const EntryLimit& limit, float value, bool metric);
+
+// The band the other entry's value falls in (metric: the value is in its metric unit), or none
+// above the last band.
+const LimitBand* band_of(const BandedLimit& limit, double by_value, bool metric);
+
 struct EntryDef {
   std::string_view option;           // the command's option, without its "--"
   std::string_view key;              // its CSV column and JSON member
@@ -49,6 +70,8 @@ struct EntryDef {
   bool zero_allowed = false;
   bool word = false;                 // kept as its text (a JSON string), not read as a number
   EntryLimit limit;
+  EntryLimit upper_limit;            // a second limit above the first (an "at most" beside an "at least")
+  BandedLimit banded;                // a limit by another entry's value
 };
 
 // The entry's unit in the unit system, as the screen labels it.

@@ -17,7 +17,7 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::vector<std::vector<std::string>> kRuns = {
-    {"path", "--interval", "100", "--sight-height", "1.5", "--weight", "150", "--velocity", "2800", "--bc", ".4",
+    {"path", "--interval", "100", "--sight-height", "1.5", "--weight", "150", "--velocity", "900", "--bc", ".4",
      "--intervals", "2"},
     {"bc", "--from", "drop", "--initial-velocity", "2800", "--final-velocity", "2500", "--distance", "100"},
     {"bc", "--from", "bullets", "--reference-weight", "150", "--reference-diameter", ".308", "--reference-bc", ".4",

@@ -27,8 +27,10 @@ constexpr EntryDef kEntries[] = {
     {.option = "weight", .key = "bullet_weight", .label = "Bullet Weight", .help = "bullet weight",
      .quantity = Quantity::BulletWeight},
     {.option = "velocity", .key = "muzzle_velocity", .label = "Muzzle Velocity", .help = "muzzle velocity",
-     .quantity = Quantity::Velocity, .limit = {LimitKind::AtLeast, ballistics::kMinMuzzleVelocity}},
-    {.option = "bc", .key = "ballistic_coefficient", .label = "Ballistic Coefficient", .help = "ballistic coefficient"},
+     .quantity = Quantity::Velocity, .limit = {LimitKind::AtLeast, ballistics::kMinMuzzleVelocity},
+     .upper_limit = {LimitKind::AtMost, kMaxMuzzleVelocity, kMaxMuzzleVelocityMetric, kCoefficientLimit.scope}},
+    {.option = "bc", .key = "ballistic_coefficient", .label = "Ballistic Coefficient", .help = "ballistic coefficient",
+     .banded = kCoefficientLimit},
     {.option = "crosswind", .key = "crosswind", .label = "Cross Wind Velocity", .help = "cross wind velocity",
      .quantity = Quantity::Crosswind, .default_text = {.us = "10"}},
 };
@@ -72,7 +74,15 @@ Outcome<ballistics::BulletPathInput, LimitRefusal> working_input(const BulletPat
   in.weight = u.weight.to_us(e.weight);
   in.muzzle_velocity = u.velocity.to_us(e.velocity);
   if (in.muzzle_velocity < limit_of(kPathVelocity)) return LimitRefusal{LimitCode::MuzzleVelocity, kPathVelocity};
+  // The closed form's figures hold only so far; the point-mass engines integrate any coefficient,
+  // and refuse a velocity their drag table does not reach.
+  const bool closed_form = e.drag == DragModel::ClosedForm;
+  const bool metric = metric_for(Quantity::Velocity, e.units);
+  if (closed_form && above_most(kEntries[kPathVelocity].upper_limit, e.velocity, metric))
+    return LimitRefusal{LimitCode::MaxMuzzleVelocity, kPathVelocity};
   in.bc = e.bc;
+  if (closed_form)
+    if (const auto why = check_coefficient(e.bc, e.velocity, metric, kPathCoefficient)) return *why;
   in.crosswind = u.crosswind.to_us(e.crosswind);
   return in;
 }
