@@ -67,16 +67,21 @@ std::string Options::get_or(const std::string& name, const std::string& fallback
 }
 
 std::string options_usage(const std::vector<OptionDef>& defs) {
+  // An option whose value is a long list of words ("--device radar|barrel-sensor|...") has its
+  // help on the line below, so that the other helps stay near their options.
+  constexpr std::size_t kWidestHead = 30;
   std::vector<std::string> heads;
   std::size_t width = 0;
   for (const OptionDef& def : defs) {
     std::string head = "  --" + def.name + (def.placeholder.empty() ? "" : " " + def.placeholder);
-    width = std::max(width, head.size());
+    if (head.size() <= kWidestHead) width = std::max(width, head.size());
     heads.push_back(std::move(head));
   }
   std::string text;
   for (std::size_t i = 0; i < defs.size(); ++i) {
-    text += heads[i] + std::string(width + 2 - heads[i].size(), ' ') + defs[i].help;
+    const bool below = heads[i].size() > width;
+    text += heads[i] + (below ? "\n" + std::string(width + 2, ' ') : std::string(width + 2 - heads[i].size(), ' ')) +
+            defs[i].help;
     if (!defs[i].default_text.empty()) text += " (default " + defs[i].default_text + ")";
     text += '\n';
   }

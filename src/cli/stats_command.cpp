@@ -191,6 +191,14 @@ Report stats_report(const Options& o, CommandIo& io) {
   return report;
 }
 
+// The devices' names as --device takes them, its value's words: "radar|barrel-sensor|...".
+std::string device_words() {
+  std::string words;
+  for (const chronograph::Format format : chronograph::all_formats())
+    words += (words.empty() ? "" : "|") + std::string(chronograph::format_name(format));
+  return words;
+}
+
 }  // namespace
 
 CommandDef stats_command() {
@@ -202,7 +210,7 @@ CommandDef stats_command() {
                   {"exclude", "LIST", "leaves out the shots of FILE's string with these numbers: 3, 3-5 or 2,7,9", ""},
                   {"series2", "N", "the series of FILE2", ""},
                   {"exclude2", "LIST", "leaves out the shots of FILE2's string with these numbers", ""},
-                  {"device", "NAME", "reads the files as " + device_choices() + " (else the content tells)", ""},
+                  {"device", device_words(), "reads the files as that device writes them (else the content tells)", ""},
                   {"column", "N|NAME", "the velocity column of a plain CSV file, by number or header name (not of a device's file)", ""},
                   {"sighters", "", "counts the electronic target's sighters in their string", ""}},
       .takes_operands = true,
