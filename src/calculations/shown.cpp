@@ -1,6 +1,7 @@
 #include "calculations/shown.h"
 
 #include "codepage/text.h"
+#include "numbers/entry.h"
 #include "numbers/number_text.h"
 
 namespace travo::calculations {
@@ -27,6 +28,21 @@ ShownFigure shown_figure(double value, std::string_view picture, int col) {
 
 ShownFigure fixed_figure(double value, std::string text, int width, int col, std::string figure) {
   return {value, placed_at(std::move(text), width, col), std::move(figure)};
+}
+
+std::string result_unit_name(const ResultDef& result, UnitSystem system) {
+  return result.quantity ? unit_name(unit_of(*result.quantity, system)) : std::string(result.data_unit);
+}
+
+std::string result_symbol(const ResultDef& result, UnitSystem system) {
+  if (result.quantity) return std::string(unit_of(*result.quantity, system).symbol);
+  return std::string(result.symbol.empty() ? result.data_unit : result.symbol);
+}
+
+std::string squared_unit(std::string_view symbol) {
+  const auto slash = symbol.find('/');
+  if (slash == std::string_view::npos) return std::string(symbol) + "²";
+  return std::string(symbol.substr(0, slash)) + "²/" + std::string(symbol.substr(slash + 1)) + "²";
 }
 
 std::string data_value(std::string_view shown) {

@@ -41,17 +41,26 @@ struct ResultDef {
   std::string_view key;
   std::string_view label;
   std::optional<Quantity> quantity;
-  std::string_view data_unit;
+  std::string_view data_unit;  // its one unit, in the text and the data ("%")
   bool word = false;  // a word ("Mean #1"), not a number
+  std::string_view symbol;  // its one unit as the data name it where the text names none ("g")
 };
+
+// A result's unit as the text output names it (the screen's label), and as the data name it (its
+// standard symbol).
+std::string result_unit_name(const ResultDef& result, UnitSystem system);
+std::string result_symbol(const ResultDef& result, UnitSystem system);
 
 // A figure of a result with its name, as the command line prints it: the shown text of the
 // figure (a number text, or a word).
 struct NamedFigure {
   ResultDef name;
   std::string text;
-  std::string unit;  // where it depends on the result ("f/s per gr."); else the name's
+  std::string unit;  // its symbol where it depends on the result ("ft/s per gr"); else the name's
 };
+
+// The symbol of a velocity squared, for a variance: "ft²/s²" for "ft/s".
+std::string squared_unit(std::string_view symbol);
 
 // The value's single-precision number text through the picture, written from col.
 ShownFigure shown_figure(double value, std::string_view picture, int col);

@@ -68,8 +68,10 @@ calculations::ShownFigure from_shape(const Options& o, const Settings& settings,
 }
 
 Report bc_report(const Options& o, CommandIo& io) {
-  const Settings settings = command_settings(o, io.program_dir);
-  const std::string from = o.get_or("from", "");
+  const Settings settings = command_settings(o, io);
+  const auto given = o.get("from");
+  if (!given) throw CommandError("--from is missing: give --from drop, bullets or shape");
+  const std::string& from = *given;
   Section entries{"entries", {}};
   calculations::ShownFigure bc;
   if (from == "drop") {

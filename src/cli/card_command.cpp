@@ -97,7 +97,7 @@ Gathered gather(const Options& options, CardEntryTable table, CommandIo& io) {
     }
     g.profile_dir = std::filesystem::path(*path).parent_path();
   }
-  const Settings settings = command_settings(options, io.program_dir);
+  const Settings settings = command_settings(options, io);
   g.units = settings.unit_system();
   if (profile_units) {
     // The profile's values are in its own unit system: the card is too, unless --units says
@@ -322,6 +322,16 @@ void save_profile(const Options& options, const calculations::CardResult& result
   write_file_whole(dashed(kSaveProfileOption), *file, *text);
 }
 
+// The card's units are their symbols already: the data name them as the text does.
+void name_units_as_data(Report& report) {
+  const auto named = [](Figure& f) {
+    if (f.data_unit.empty()) f.data_unit = f.unit;
+  };
+  for (Section& section : report.sections)
+    for (Figure& f : section.figures) named(f);
+  for (Figure& f : report.members) named(f);
+}
+
 Report card_report(const Options& options, CommandIo& io) {
   const CardEntryTable table = calculations::card_entries();
   const Gathered g = gather(options, table, io);
@@ -347,6 +357,7 @@ Report card_report(const Options& options, CommandIo& io) {
   report.sections.push_back(entries_of(result->entries));
   report.tables.push_back(rows_table(*result));
   report.members = members_of(*result);
+  name_units_as_data(report);
   return report;
 }
 
@@ -354,7 +365,7 @@ Report card_report(const Options& options, CommandIo& io) {
 
 Report stability_report(const Options& options, CommandIo& io) {
   const CardEntryTable table = calculations::stability_entries();
-  const Settings settings = command_settings(options, io.program_dir);
+  const Settings settings = command_settings(options, io);
   const UnitSystem units = settings.unit_system();
   std::vector<std::optional<std::string>> given(table.size());
   for (std::size_t i = 0; i < table.size(); ++i) given[i] = options.get(std::string(table[i].option));
@@ -371,6 +382,7 @@ Report stability_report(const Options& options, CommandIo& io) {
   const std::string twist_unit(calculations::card_unit(calculations::CardQuantity::Twist, units).symbol);
   results.figures.push_back({std::string(keys::kTwistForSg), twist, twist.empty() ? "" : twist_unit, false, "", false, true});
   report.sections.push_back(results);
+  name_units_as_data(report);
   return report;
 }
 

@@ -16,7 +16,9 @@ void say(std::ostream& err, std::string_view command, std::string_view line) {
 std::vector<OptionDef> common_options() {
   return {
       {"format", "text|csv|json", "the output: a table for the terminal, CSV or JSON", "text"},
-      {"units", "us|metric|mixed", "the unit system", "the one of TRAVO.INI"},
+      {"units", "us|metric|mixed",
+       "the unit system (mixed: U.S. units with metric weather; travo --help lists each quantity's unit)",
+       "the one of TRAVO.INI, else mixed"},
       {"help", "", "this text", ""},
   };
 }
@@ -29,15 +31,21 @@ Format format_of(const Options& options) {
   throw CommandError("--format: '" + format + "' is none of text, csv, json");
 }
 
-Settings command_settings(const Options& options, const std::string& program_dir) {
+Settings command_settings(const Options& options, CommandIo& io) {
   Settings settings;
   // Found as the full screen finds it, and read without writing anything or waiting on a file
   // that is not a regular one; a file the full screen would refuse leaves the defaults.
-  const SettingsLocation location = find_settings_file(current_settings_environment(program_dir));
+  const SettingsLocation location = find_settings_file(current_settings_environment(io.program_dir));
+  std::string source = "the default: no TRAVO.INI";
   if (location.found) {
     const SettingsFileText read = read_settings_file(location.settings_path);
     const ParseResult parsed = parse_settings_text(read.text);
-    if (read.kind == SettingsFileText::Kind::ok && parsed.kind == ParseResult::Kind::ok) settings = parsed.settings;
+    if (read.kind == SettingsFileText::Kind::ok && parsed.kind == ParseResult::Kind::ok) {
+      settings = parsed.settings;
+      source = "from TRAVO.INI";
+    } else {
+      source = "the default: TRAVO.INI cannot be read";
+    }
   }
   if (const auto units = options.get("units")) {
     settings.metric = *units == "metric";
@@ -45,6 +53,9 @@ Settings command_settings(const Options& options, const std::string& program_dir
     settings.usa = *units == "us";
     if (settings.metric + settings.mixed + settings.usa != 1)
       throw CommandError("--units: '" + *units + "' is none of us, metric, mixed");
+    io.units_note.clear();
+  } else {
+    io.units_note = "units: " + unit_system_name(settings) + " (" + source + ")";
   }
   return settings;
 }

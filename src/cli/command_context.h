@@ -21,6 +21,10 @@ struct CommandIo {
   std::ostream& out;
   std::ostream& err;
   std::string program_dir;  // where the program file is, ending in "/" (for TRAVO.INI)
+  bool in_is_terminal = false;  // standard input is a terminal: someone would type at it
+  // What standard error says of the unit system once the command has run, when it was not asked
+  // for with --units ("units: mixed (from TRAVO.INI)"); empty when there is nothing to say.
+  std::string units_note;
 };
 
 // The options every calculation takes.
@@ -28,8 +32,9 @@ std::vector<OptionDef> common_options();
 Format format_of(const Options& options);
 
 // The settings of TRAVO.INI as the program would find them (the defaults when there is none;
-// nothing is written), with the unit system of --units when it is given.
-Settings command_settings(const Options& options, const std::string& program_dir);
+// nothing is written), with the unit system of --units when it is given; io's units_note says
+// which unit system it is, and where it came from, when --units did not give it.
+Settings command_settings(const Options& options, CommandIo& io);
 std::string unit_system_name(const Settings& settings);
 
 // A line on standard error, "travo COMMAND: LINE": bytes of a file's text or name that are not

@@ -1,8 +1,13 @@
 #include "cli/command_line.h"
 
+#include <algorithm>
+#include <cctype>
 #include <iostream>
 
+#include <unistd.h>
+
 #include "cli/commands.h"
+#include "numbers/units.h"
 #include "toolkit/file_services.h"
 
 namespace travo::cli {
@@ -12,6 +17,73 @@ const CommandDef* find_command(const std::string& name) {
   for (const CommandDef& command : all_commands())
     if (command.name == name) return &command;
   return nullptr;
+}
+
+std::string lower(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
+// How many letters must be put in, left out, changed or swapped to make one word the other.
+std::size_t edit_distance(const std::string& a, const std::string& b) {
+  std::vector<std::vector<std::size_t>> d(a.size() + 1, std::vector<std::size_t>(b.size() + 1));
+  for (std::size_t i = 0; i <= a.size(); ++i) d[i][0] = i;
+  for (std::size_t j = 0; j <= b.size(); ++j) d[0][j] = j;
+  for (std::size_t i = 1; i <= a.size(); ++i)
+    for (std::size_t j = 1; j <= b.size(); ++j) {
+      d[i][j] = std::min({d[i - 1][j] + 1, d[i][j - 1] + 1, d[i - 1][j - 1] + (a[i - 1] == b[j - 1] ? 0 : 1)});
+      if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1]) d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
+    }
+  return d[a.size()][b.size()];
+}
+
+std::size_t common_start(const std::string& a, const std::string& b) {
+  std::size_t n = 0;
+  while (n < a.size() && n < b.size() && a[n] == b[n]) ++n;
+  return n;
+}
+
+// The command a mistyped word most likely meant: the fewest edits away (at most 2), or else the
+// one it shares its first letters with (3 at least: "statistics", "atmosphere").
+std::string nearest_command(const std::string& word) {
+  const std::string typed = lower(word);
+  std::string nearest;
+  std::size_t fewest = 3;
+  for (const CommandDef& command : all_commands())
+    if (const std::size_t edits = edit_distance(typed, command.name); edits < fewest) {
+      fewest = edits;
+      nearest = command.name;
+    }
+  if (!nearest.empty()) return nearest;
+  std::size_t longest = 2;
+  for (const CommandDef& command : all_commands())
+    if (const std::size_t shared = common_start(typed, command.name); shared > longest) {
+      longest = shared;
+      nearest = command.name;
+    }
+  return nearest;
+}
+
+// One line on standard error for a first word that names no command.
+int unknown_command(const std::string& word, std::ostream& err) {
+  const std::string nearest = nearest_command(word);
+  err << "travo: unknown command '" << word << "'" << (nearest.empty() ? "" : ": the nearest is '" + nearest + "'")
+      << " (try travo --help)\n";
+  return 2;
+}
+
+// What each unit system measures each quantity in, a row a quantity.
+std::string unit_systems_text() {
+  std::vector<std::vector<std::string>> lines = {{"", "us", "metric", "mixed (the default)"}};
+  for (const QuantityWords& row : quantities_in_words()) {
+    std::vector<std::string> line = {std::string(row.what)};
+    for (const UnitSystem system : {UnitSystem::Us, UnitSystem::Metric, UnitSystem::Mixed})
+      line.emplace_back(unit_of(row.quantity, system).symbol);
+    lines.push_back(std::move(line));
+  }
+  std::string text;
+  for (const std::string& line : aligned_columns(lines, {true, true, true, true})) text += "  " + line + "\n";
+  return text;
 }
 
 std::string program_dir() {
@@ -50,6 +122,8 @@ int run_command(const CommandDef& command, const std::vector<std::string>& args,
     const Format format = format_of(options);
     Report report = command.build(options, io);
     report.command = command.name;
+    // The figures stand in a unit system the command line did not name: said, whatever the format.
+    if (!io.units_note.empty()) say(io.err, command.name, io.units_note);
     write_report(report, format, io.out);
     return 0;
   } catch (const CommandError& error) {
@@ -61,9 +135,9 @@ int run_command(const CommandDef& command, const std::vector<std::string>& args,
 bool wants_command_line(const std::vector<std::string>& args) {
   // A switch ("/NFA") is never a command's name: the full screen starts without building the
   // commands' option tables.
-  if (!args.empty() && !args[0].starts_with('/') && find_command(args[0]) != nullptr) return true;
+  if (!args.empty() && !args[0].starts_with('/') && (args[0] == "help" || find_command(args[0]) != nullptr)) return true;
   for (const std::string& arg : args)
-    if (arg.starts_with("--")) return true;
+    if (arg.starts_with("--") || arg == "-h") return true;
   return false;
 }
 
@@ -71,14 +145,16 @@ std::string usage_text() {
   std::string text =
       "Usage: travo [/B] [/NFA | /NRA]\n"
       "       travo COMMAND [OPTION...]\n"
-      "       travo --help | --version\n"
+      "       travo --help | -h | help [COMMAND]\n"
+      "       travo --version\n"
       "\n"
       "Without a command TRAVO runs full screen in the terminal. Its switches, in upper or lower\n"
       "case, anywhere on the command line:\n"
       "  /B    the built-in colours for this run\n"
       "  /NFA  no opening and closing sequences (/NRA: the same)\n"
       "\n"
-      "Commands (each prints what its screen shows; `travo COMMAND --help` lists its options):\n";
+      "Commands (each prints what its screen shows; `travo COMMAND --help` or `travo help COMMAND`\n"
+      "lists its options):\n";
   for (const CommandDef& command : all_commands()) {
     const std::string head = "  " + command.name;
     text += head + std::string(head.size() < 12 ? 12 - head.size() : 1, ' ') + command.summary + "\n";
@@ -87,7 +163,12 @@ std::string usage_text() {
       "\n"
       "Options of every command:\n"
       "  --format text|csv|json  a table for the terminal (the default), CSV or JSON\n"
-      "  --units us|metric|mixed the unit system (default: the one of TRAVO.INI)\n"
+      "  --units us|metric|mixed the unit system (default: the one of TRAVO.INI, else mixed);\n"
+      "                          without --units standard error says which one the figures are in\n"
+      "\n"
+      "Unit systems (mixed: the U.S. units, with metric ones for the weather and the powder):\n";
+  text += unit_systems_text();
+  text +=
       "\n"
       "Exit status: 0 done; 2 an entry refused (the screen's message on standard error), an\n"
       "unknown option or command, or input that is not a number.\n"
@@ -112,15 +193,26 @@ std::string usage_text() {
   return text;
 }
 
-int run_command_line(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
+int run_command_line(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err,
+                     bool in_is_terminal) {
   if (!args.empty()) {
     if (const CommandDef* command = find_command(args[0])) {
-      CommandIo io{in, out, err, program_dir()};
+      CommandIo io{in, out, err, program_dir(), in_is_terminal};
       return run_command(*command, std::vector<std::string>(args.begin() + 1, args.end()), io);
     }
+    // "help COMMAND" is the command's --help.
+    if (args[0] == "help" && args.size() > 1) {
+      if (const CommandDef* command = find_command(args[1])) {
+        out << command_usage(*command);
+        return 0;
+      }
+      return unknown_command(args[1], err);
+    }
+    // A first word that is neither a switch nor an option was meant as a command.
+    if (!args[0].starts_with('/') && !args[0].starts_with('-') && args[0] != "help") return unknown_command(args[0], err);
   }
   for (const std::string& arg : args) {
-    if (arg == "--help") {
+    if (arg == "--help" || arg == "-h" || (arg == "help" && &arg == &args.front())) {
       out << usage_text();
       return 0;
     }
@@ -135,13 +227,12 @@ int run_command_line(const std::vector<std::string>& args, std::istream& in, std
       return 2;
     }
   }
-  err << "travo: unknown command '" << (args.empty() ? "" : args[0]) << "' (try travo --help)\n";
-  return 2;
+  return unknown_command(args.empty() ? "" : args[0], err);
 }
 
 int run_command_line(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
-  return run_command_line(args, std::cin, std::cout, std::cerr);
+  return run_command_line(args, std::cin, std::cout, std::cerr, isatty(STDIN_FILENO) == 1);
 }
 
 }  // namespace travo::cli

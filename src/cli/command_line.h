@@ -14,8 +14,10 @@ inline constexpr const char* kVersion = TRAVO_VERSION;
 // first, or any argument that starts with "--".
 bool wants_command_line(const std::vector<std::string>& args);
 
-// Runs the command line; the exit status: 0 done, 2 refused or not understood.
-int run_command_line(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err);
+// Runs the command line; the exit status: 0 done, 2 refused or not understood. in_is_terminal:
+// standard input is a terminal, where a command that reads it says so first.
+int run_command_line(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err,
+                     bool in_is_terminal = false);
 int run_command_line(int argc, char** argv);
 
 std::string usage_text();

@@ -18,9 +18,8 @@ std::string number_words(double value, bool octal) {
 
 std::string with_unit(std::string number, const std::string& unit) { return unit.empty() ? number : number + " " + unit; }
 
-// "at most 9", "at least 400 f/s", "at most 30000 ft. or 10000 mtr", "above 10" (octal).
-std::string limit_words(const EntryDef& entry) {
-  const EntryLimit& limit = entry.limit;
+// "at most 9", "at least 400 ft/s", "at most 30000 ft or 10000 m", "above 10" (octal).
+std::string one_limit_words(const EntryDef& entry, const EntryLimit& limit) {
   std::string words;
   switch (limit.kind) {
     case LimitKind::None: return {};
@@ -30,7 +29,7 @@ std::string limit_words(const EntryDef& entry) {
   }
   // An entry of one unit whatever the unit system has said it already; 0 needs none.
   const auto unit = [&](UnitSystem system) {
-    return entry.quantity && limit.value != 0 ? entry_unit_name(entry, system) : std::string();
+    return entry.quantity && limit.value != 0 ? entry_symbol(entry, system) : std::string();
   };
   words += with_unit(number_words(limit.value, limit.octal), unit(UnitSystem::Us));
   if (limit.metric) words += " or " + with_unit(number_words(*limit.metric, limit.octal), unit(UnitSystem::Metric));
@@ -38,10 +37,34 @@ std::string limit_words(const EntryDef& entry) {
   return words;
 }
 
-// "in. or cm.", "deg", or nothing.
+// "at most 0.2 up to 600 ft/s (183 m/s), 0.4 up to 800 ft/s (244 m/s) in the closed form".
+std::string banded_words(const BandedLimit& limit) {
+  std::string words;
+  for (const LimitBand& band : limit.bands) {
+    const std::string us = limit.by ? " " + std::string(unit_of(*limit.by, UnitSystem::Us).symbol) : "";
+    const std::string metric = limit.by ? " " + std::string(unit_of(*limit.by, UnitSystem::Metric).symbol) : "";
+    words += (words.empty() ? "at most " : ", ") + number_words(band.most, false) + " up to " +
+             number_words(band.up_to, false) + us + " (" + number_words(band.up_to_metric, false) + metric + ")";
+  }
+  if (!words.empty() && !limit.scope.empty()) words += " " + std::string(limit.scope);
+  return words;
+}
+
+// Every limit of the entry, the lower first.
+std::string limit_words(const EntryDef& entry) {
+  std::string words;
+  for (const std::string& part :
+       {one_limit_words(entry, entry.limit), one_limit_words(entry, entry.upper_limit), banded_words(entry.banded)})
+    if (!part.empty()) words += (words.empty() ? "" : ", ") + part;
+  return words;
+}
+
+// "in or cm", "°", or nothing.
 std::string unit_words(const EntryDef& entry) {
-  const std::string us = entry_unit_name(entry, UnitSystem::Us);
-  const std::string metric = entry_unit_name(entry, UnitSystem::Metric);
+  // An entry whose window shows no unit is named for its unit already ("weight in grains").
+  if (!entry.quantity && entry.fixed_unit.empty() && entry.data_unit.empty()) return {};
+  const std::string us = entry_symbol(entry, UnitSystem::Us);
+  const std::string metric = entry_symbol(entry, UnitSystem::Metric);
   return us == metric ? us : us + " or " + metric;
 }
 
@@ -122,8 +145,10 @@ void refuse(const calculations::Refusal& why, calculations::EntryTable table, co
 }
 
 Figure entry_figure(const EntryDef& entry, std::string_view text, UnitSystem units) {
-  return {std::string(entry.key), entry.word ? std::string(text) : data_value(text), entry_unit_name(entry, units),
-          entry.word, std::string(entry.label)};
+  Figure figure{std::string(entry.key), entry.word ? std::string(text) : data_value(text), entry_unit_name(entry, units),
+                entry.word, std::string(entry.label)};
+  figure.data_unit = entry_symbol(entry, units);
+  return figure;
 }
 
 Section entries_section(calculations::EntryTable table, const calculations::EntryTexts& texts, UnitSystem units) {

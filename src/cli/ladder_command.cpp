@@ -168,7 +168,7 @@ Table steps_table(const LadderResult& r) {
   table.name = "steps";
   for (const calculations::LadderColumn& column : calculations::kLadderColumns) {
     table.keys.emplace_back(column.key);
-    table.units.push_back(calculations::ladder_unit(r, column.unit));
+    table.units.push_back(calculations::ladder_symbol(r, column.unit));
     if (column.flag) table.booleans.emplace_back(column.key);
   }
   for (const LadderRow& row : r.rows) table.rows.push_back(calculations::ladder_row_figures(row));
@@ -181,6 +181,7 @@ Section nullable_section(std::string name, const std::vector<calculations::Named
   for (const calculations::NamedFigure& f : figures) {
     Figure figure{std::string(f.name.key), f.text, f.unit};
     figure.nullable = true;
+    figure.data_unit = f.unit;
     section.figures.push_back(std::move(figure));
   }
   return section;
@@ -221,7 +222,7 @@ std::string chart_title(const Options& o, const LadderResult& r) {
 Report ladder_report(const Options& o, CommandIo& io) {
   const Format format = format_of(o);
   if (o.has("plot") && format != Format::Text) throw CommandError("--plot draws the chart in the text format only");
-  const Settings settings = command_settings(o, io.program_dir);
+  const Settings settings = command_settings(o, io);
   const UnitSystem units = settings.unit_system();
   std::vector<std::string> notes;
   const std::vector<chronograph::Series> series = chosen_series(read_series(o.operands(), units, notes), o);

@@ -38,8 +38,10 @@ struct MiscReport {
     return texts;
   }
   void result(const ResultDef& def, const calculations::ShownFigure& shown) {
-    const std::string unit = def.quantity ? unit_name(unit_of(*def.quantity, units)) : std::string(def.data_unit);
-    results.figures.push_back({std::string(def.key), data_value(shown.figure), unit, false, trim(def.label)});
+    Figure figure{std::string(def.key), data_value(shown.figure), calculations::result_unit_name(def, units), false,
+                  trim(def.label)};
+    figure.data_unit = calculations::result_symbol(def, units);
+    results.figures.push_back(std::move(figure));
   }
   Report done() {
     report.sections = {entries, results};
@@ -53,7 +55,7 @@ bool given(const Options& o, const EntryDef& entry) { return o.has(std::string(e
 // --- twist ------------------------------------------------------------------------------------
 
 Report twist_report(const Options& o, CommandIo& io) {
-  const Settings s = command_settings(o, io.program_dir);
+  const Settings s = command_settings(o, io);
   const EntryTable table = calculations::twist_entries();
   MiscReport r(s);
   const EntryTexts texts = r.read_all(o, table, s);
@@ -67,7 +69,7 @@ Report twist_report(const Options& o, CommandIo& io) {
 
 Report energy_report(const Options& o, CommandIo& io) {
   using namespace calculations;
-  const Settings s = command_settings(o, io.program_dir);
+  const Settings s = command_settings(o, io);
   const EntryTable table = energy_entries();
   MiscReport r(s);
   EntryTexts texts(table.size());
@@ -105,26 +107,28 @@ Report energy_report(const Options& o, CommandIo& io) {
 
 Report atmos_report(const Options& o, CommandIo& io) {
   using namespace calculations;
-  const Settings s = command_settings(o, io.program_dir);
+  const Settings s = command_settings(o, io);
   const UnitSystem units = s.unit_system();
   const EntryTable table = atmos_entries();
   MiscReport r(s);
   EntryTexts texts(table.size());
   texts[kAtmosAltitude] = entry_text(o, table, kAtmosAltitude, s);
-  float altitude = entry_value(texts[kAtmosAltitude]);
-  // Above the ceiling the screen puts the ceiling in the window.
-  if (const auto ceiling = altitude_above_ceiling(units, altitude)) {
-    altitude = ceiling->altitude;
-    texts[kAtmosAltitude] = ceiling->text;
-  }
+  const float altitude = entry_value(texts[kAtmosAltitude]);
+  if (const auto why = check_altitude(units, altitude)) refuse(*why, table, texts);
   // The standard temperature as its window offers it: what Enter stores.
   texts[kAtmosTemperature] = given(o, table[kAtmosTemperature])
                                  ? entry_text(o, table, kAtmosTemperature, s)
                                  : atmos_window_text(offered_temperature(units, altitude));
-  texts[kAtmosPressure] = entry_text(o, table, kAtmosPressure, s);
-  r.entries_of(table, texts);
-  const auto factor =
-      atmospheric_correction({units, altitude, entry_value(texts[kAtmosTemperature]), entry_value(texts[kAtmosPressure])});
+  // The pressure at sea level, or the one read at the altitude: one of the two.
+  const bool at_station = given(o, table[kAtmosStationPressure]);
+  if (at_station && given(o, table[kAtmosPressure]))
+    throw CommandError(option_name(table[kAtmosPressure]) + " and " + option_name(table[kAtmosStationPressure]) +
+                       " are two ways to give the pressure: give one");
+  const AtmosEntry pressure = at_station ? kAtmosStationPressure : kAtmosPressure;
+  texts[pressure] = entry_text(o, table, pressure, s);
+  for (const AtmosEntry entry : {kAtmosAltitude, kAtmosTemperature, pressure}) r.entry(table[entry], texts[entry]);
+  const auto factor = atmospheric_correction(
+      {units, altitude, entry_value(texts[kAtmosTemperature]), entry_value(texts[pressure]), at_station});
   if (factor.refused()) refuse(factor.refusal(), table, texts);
   r.result(kAtmosResult, factor->line);
   return r.done();
@@ -133,7 +137,7 @@ Report atmos_report(const Options& o, CommandIo& io) {
 // --- velocity with barrel length and powder temperature ---------------------------------------
 
 Report barrel_report(const Options& o, CommandIo& io) {
-  const Settings s = command_settings(o, io.program_dir);
+  const Settings s = command_settings(o, io);
   const EntryTable table = calculations::velocity_barrel_temperature_entries();
   MiscReport r(s);
   const EntryTexts texts = r.read_all(o, table, s);
@@ -146,7 +150,7 @@ Report barrel_report(const Options& o, CommandIo& io) {
 
 Report count_report(const Options& o, CommandIo& io) {
   using namespace calculations;
-  const Settings s = command_settings(o, io.program_dir);
+  const Settings s = command_settings(o, io);
   const EntryTable table = count_entries();
   EntryTexts texts = entry_texts(o, table, s);
   // A clock of 0 is taken as the 400 kHz the screen puts in its window.
@@ -171,7 +175,8 @@ std::string one_of(EntryTable table) {
 }
 
 Report ball_report(const Options& o, CommandIo& io) {
-  const Settings s = command_settings(o, io.program_dir);
+  const Settings s = command_settings(o, io);
+  io.units_note.clear();  // nothing of a ball depends on the unit system
   const EntryTable table = calculations::lead_ball_entries();
   MiscReport r(s);
   int known = calculations::kNoEntry;
@@ -203,7 +208,10 @@ std::vector<CommandDef> misc_commands() {
   std::string balls;
   for (const EntryDef& entry : ball) balls += (balls.empty() ? "" : " | ") + option_name(entry) + " N";
   return {
-      misc_command("atmos", "[" + options_synopsis(atmos_entries()) + "] [options]",
+      misc_command("atmos",
+                   "[" + options_synopsis(atmos_entries().first(kAtmosPressure)) + "] [" +
+                       options_synopsis(atmos_entries().subspan(kAtmosPressure, 1)) + " | " +
+                       options_synopsis(atmos_entries().subspan(kAtmosStationPressure)) + "] [options]",
                    "the atmospheric correction factor (Atmos. Corr.); give it to path as " +
                        option_name(bullet_path_entries()[kPathFactor]),
                    atmos_entries(), atmos_report),

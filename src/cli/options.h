@@ -24,7 +24,7 @@ struct OptionDef {
 class Options {
  public:
   // Throws CommandError for an option the command does not know, a missing value, or an operand
-  // where the command takes none.
+  // where the command takes none. "-h" and "help" stand for --help where the command has it.
   Options(const std::vector<std::string>& args, const std::vector<OptionDef>& defs, bool takes_operands);
 
   bool has(const std::string& name) const { return values_.count(name) != 0; }

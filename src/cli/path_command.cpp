@@ -93,7 +93,7 @@ void write_path_chart(const std::string& file, const calculations::BulletPathRes
 }
 
 Report path_report(const Options& options, CommandIo& io) {
-  const Settings settings = command_settings(options, io.program_dir);
+  const Settings settings = command_settings(options, io);
   const UnitSystem units = settings.unit_system();
   const DragChoice drag = drag_choice(options);
   const EntryTexts texts = entry_texts(options, entries(), settings);

@@ -58,7 +58,7 @@ void write_csv(const Report& report, std::ostream& out) {
     for (const Section& section : report.sections) {
       if (section.json_only) continue;
       for (const Figure& figure : section.figures) {
-        keys.push_back(csv_key(report, section, figure));
+        keys.push_back(csv_column(csv_key(report, section, figure), figure.data_unit));
         values.push_back(figure.value);
       }
     }
@@ -68,21 +68,28 @@ void write_csv(const Report& report, std::ostream& out) {
   }
   for (std::size_t t = 0; t < report.tables.size(); ++t) {
     if (t > 0) out << '\n';
-    write_csv_line(report.tables[t].keys, out);
+    const Table& table = report.tables[t];
+    std::vector<std::string> columns;
+    for (std::size_t c = 0; c < table.keys.size(); ++c)
+      columns.push_back(csv_column(table.keys[c], c < table.units.size() ? table.units[c] : std::string()));
+    write_csv_line(columns, out);
     for (const auto& row : report.tables[t].rows) write_csv_line(row, out);
   }
 }
 
+// Each key once: the same figure of two sections (the mean of each case) is in the same unit.
 void write_json_units(const Report& report, std::ostream& out) {
   out << "  \"units\": {";
   bool first = true;
+  std::vector<std::string> written;
   const auto add = [&](const std::string& key, const std::string& unit) {
-    if (unit.empty()) return;
+    if (unit.empty() || std::find(written.begin(), written.end(), key) != written.end()) return;
     out << (first ? "" : ", ") << json_string(key) << ": " << json_string(unit);
+    written.push_back(key);
     first = false;
   };
   for (const Section& section : report.sections)
-    for (const Figure& figure : section.figures) add(figure.key, figure.unit);
+    for (const Figure& figure : section.figures) add(figure.key, figure.data_unit);
   for (const Table& table : report.tables)
     for (std::size_t c = 0; c < table.keys.size() && c < table.units.size(); ++c) add(table.keys[c], table.units[c]);
   for (const Figure& member : report.members) add(member.key, member.unit);
@@ -188,6 +195,10 @@ bool is_json_number(std::string_view text) {
     return true;
   }
   return i == text.size();
+}
+
+std::string csv_column(std::string_view key, std::string_view unit) {
+  return unit.empty() ? std::string(key) : std::string(key) + " (" + std::string(unit) + ")";
 }
 
 std::string csv_field(std::string_view text) {

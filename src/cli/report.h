@@ -16,11 +16,12 @@ enum class Format { Text, Csv, Json };
 struct Figure {
   std::string key;    // the CSV column and JSON member name
   std::string value;  // the figure as the screen shows it, blanks trimmed
-  std::string unit;   // the unit label, or empty
+  std::string unit;   // the unit as the text format names it (the screen's label), or empty
   bool is_text = false;  // a word (a JSON string), not a number
   std::string label;  // the screen's label, for the text format
   bool raw_json = false;  // value is JSON text (a list, an object), written as it stands
   bool nullable = false;  // an empty value is JSON null (a figure the result does not have)
+  std::string data_unit;  // the unit as CSV and JSON name it (its standard symbol), or empty
 };
 
 // A group of figures, such as "entries" or "results".
@@ -33,7 +34,7 @@ struct Section {
 struct Table {
   std::string name = "rows";
   std::vector<std::string> keys;   // column names
-  std::vector<std::string> units;  // the unit of each column, or empty
+  std::vector<std::string> units;  // the unit of each column by its symbol, or empty
   std::vector<std::vector<std::string>> rows;
   std::vector<std::string> booleans;  // the columns of "true" and "false", JSON booleans
   std::vector<std::string> words;     // the columns written as JSON strings even when they read as numbers
@@ -67,6 +68,8 @@ bool is_json_number(std::string_view text);
 
 void write_report(const Report& report, Format format, std::ostream& out);
 
+// A CSV column's name: its key, and its unit in brackets when it has one ("velocity (ft/s)").
+std::string csv_column(std::string_view key, std::string_view unit);
 // A text quoted for CSV when it needs it.
 std::string csv_field(std::string_view text);
 // A text as a JSON string literal.

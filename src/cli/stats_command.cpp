@@ -30,8 +30,10 @@ std::vector<float> string_values(const StatsSource& source, const ChosenString& 
 // A result's figure as data: a number text as a value, a word as it stands.
 Figure figure(const calculations::NamedFigure& f) {
   const calculations::ResultDef& name = f.name;
-  return {std::string(name.key), name.word ? f.text : data_value(f.text), f.unit.empty() ? std::string(name.data_unit) : f.unit,
-          name.word, std::string(name.label)};
+  const std::string unit = f.unit.empty() ? std::string(name.data_unit) : f.unit;
+  Figure figure{std::string(name.key), name.word ? f.text : data_value(f.text), unit, name.word, std::string(name.label)};
+  figure.data_unit = unit;
+  return figure;
 }
 
 std::vector<Figure> figures(const std::vector<calculations::NamedFigure>& named) {
@@ -62,14 +64,14 @@ std::vector<std::string> interval_lines(const calculations::FunctionsResult& f, 
 }
 
 // The rows of the Functions result screen, then the intervals by kind.
-Report one_sample(const std::vector<float>& values) {
+Report one_sample(const std::vector<float>& values, std::string_view unit) {
   const auto outcome = calculations::functions(values);
   if (outcome.refused()) refuse(outcome.refusal().message, "the string");
   const calculations::FunctionsResult& f = *outcome;
   Report report;
   for (const calculations::ShownLine& line : f.lines) report.text.push_back(row_text(line.pieces));
   for (std::string& line : interval_lines(f, values.size())) report.text.push_back(std::move(line));
-  report.sections.push_back({"results", figures(calculations::functions_figures(f))});
+  report.sections.push_back({"results", figures(calculations::functions_figures(f, unit))});
   return report;
 }
 
@@ -91,7 +93,7 @@ std::string case_row(const std::array<calculations::ShownCase, 2>& cases, std::s
   return line.text();
 }
 
-Report two_samples(const std::vector<float>& one, const std::vector<float>& two) {
+Report two_samples(const std::vector<float>& one, const std::vector<float>& two, std::string_view unit) {
   const auto outcome = calculations::compare_raw_data(one, two);
   if (outcome.refused()) {
     const calculations::Refusal& why = outcome.refusal();
@@ -109,7 +111,7 @@ Report two_samples(const std::vector<float>& one, const std::vector<float>& two)
   report.text.push_back(row_text({lines.confidence}));
   for (std::size_t c = 0; c < outcome->cases.size(); ++c) {
     const calculations::ShownCase& k = outcome->cases[c];
-    report.sections.push_back({"case_" + std::to_string(c + 1), figures(calculations::case_figures(k))});
+    report.sections.push_back({"case_" + std::to_string(c + 1), figures(calculations::case_figures(k, unit))});
   }
   report.sections.push_back({"results", figures(calculations::probability_figures(lines))});
   return report;
@@ -141,11 +143,15 @@ Report stats_report(const Options& o, CommandIo& io) {
   std::vector<std::string> operands = o.operands();
   if (operands.empty()) operands.push_back("-");
   if (operands.size() > 2) throw CommandError("at most two files: one string, or two to compare");
-  const Settings settings = command_settings(o, io.program_dir);
+  const Settings settings = command_settings(o, io);
   const chronograph::ReadOptions options = stats_read_options(o, calculations::velocity_unit_of(settings.unit_system()));
   if (operands.size() == 1 && (names_a_series(o, kSecondString) || leaves_shots_out(o, kSecondString)))
     throw CommandError("--series2 and --exclude2 choose from a second file");
   const bool text = format_of(o) == Format::Text;
+  // Standard input on a terminal waits for someone to type: said first, so that it never waits
+  // without a word.
+  if (io.in_is_terminal && std::find(operands.begin(), operands.end(), "-") != operands.end())
+    say(io.err, "stats", "reading velocities from standard input, one a line; end them with Ctrl+D (travo stats --help names the files it reads)");
 
   StatsSource first = read_stats_source(operands[0], options, io);
   Report report;
@@ -159,7 +165,7 @@ Report stats_report(const Options& o, CommandIo& io) {
     warn(list_summary_warnings(first));
   } else if (operands.size() == 1) {
     const ChosenString string = choose_string(first, o, kFirstString);
-    report = one_sample(string_values(first, string));
+    report = one_sample(string_values(first, string), chronograph::unit_name(string.series.unit));
     report.sections.push_back(source_section("source", first, string));
     read_lines.push_back(string_read_line(first, string));
     warn(summary_warnings(first, string));
@@ -168,7 +174,7 @@ Report stats_report(const Options& o, CommandIo& io) {
     warn(passed_over_lines(second.reading));
     const ChosenString one = choose_string(first, o, kFirstString);
     const ChosenString two = choose_string(second, o, kSecondString);
-    report = two_samples(string_values(first, one), string_values(second, two));
+    report = two_samples(string_values(first, one), string_values(second, two), chronograph::unit_name(one.series.unit));
     report.sections.push_back(source_section("source_1", first, one));
     report.sections.push_back(source_section("source_2", second, two));
     read_lines = {string_read_line(first, one), string_read_line(second, two)};
@@ -181,8 +187,16 @@ Report stats_report(const Options& o, CommandIo& io) {
     for (const std::string& line : read_lines) say(io.err, "stats", line);
   for (const std::string& line : warnings) say(io.err, "stats", line);
   report.command = "stats";
-  report.unit_system = "";
+  report.unit_system = unit_system_name(settings);
   return report;
+}
+
+// The devices' names as --device takes them, its value's words: "radar|barrel-sensor|...".
+std::string device_words() {
+  std::string words;
+  for (const chronograph::Format format : chronograph::all_formats())
+    words += (words.empty() ? "" : "|") + std::string(chronograph::format_name(format));
+  return words;
 }
 
 }  // namespace
@@ -196,7 +210,7 @@ CommandDef stats_command() {
                   {"exclude", "LIST", "leaves out the shots of FILE's string with these numbers: 3, 3-5 or 2,7,9", ""},
                   {"series2", "N", "the series of FILE2", ""},
                   {"exclude2", "LIST", "leaves out the shots of FILE2's string with these numbers", ""},
-                  {"device", "NAME", "reads the files as " + device_choices() + " (else the content tells)", ""},
+                  {"device", device_words(), "reads the files as that device writes them (else the content tells)", ""},
                   {"column", "N|NAME", "the velocity column of a plain CSV file, by number or header name (not of a device's file)", ""},
                   {"sighters", "", "counts the electronic target's sighters in their string", ""}},
       .takes_operands = true,

@@ -19,13 +19,30 @@ std::string unit_name(const Unit& unit) {
 }
 
 std::string entry_unit_name(const EntryDef& entry, UnitSystem system) {
-  if (!entry.data_unit.empty()) return std::string(entry.data_unit);
+  if (!entry.quantity && entry.fixed_unit.empty()) return std::string(entry.data_unit);
   return unit_name(entry_unit(entry, system));
+}
+
+std::string entry_symbol(const EntryDef& entry, UnitSystem system) {
+  if (entry.quantity) return std::string(unit_of(*entry.quantity, system).symbol);
+  if (!entry.symbol.empty()) return std::string(entry.symbol);
+  return entry_unit_name(entry, system);
 }
 
 std::string_view entry_default(const EntryDef& entry, UnitSystem system) {
   const bool metric = entry.quantity ? metric_for(*entry.quantity, system) : system == UnitSystem::Metric;
   return metric && !entry.default_text.metric.empty() ? entry.default_text.metric : entry.default_text.us;
+}
+
+bool above_most(const EntryLimit& limit, float value, bool metric) {
+  if (limit.kind != LimitKind::AtMost) return false;
+  return value > static_cast<float>(metric && limit.metric ? *limit.metric : limit.value);
+}
+
+const LimitBand* band_of(const BandedLimit& limit, double by_value, bool metric) {
+  for (const LimitBand& band : limit.bands)
+    if (by_value <= (metric ? band.up_to_metric : band.up_to)) return &band;
+  return nullptr;
 }
 
 bool window_takes(FieldChars chars, char ch) {

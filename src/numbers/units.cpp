@@ -45,7 +45,26 @@ UnitPair pair_of(Quantity quantity) {
   return {};
 }
 
+constexpr QuantityWords kQuantityWords[] = {
+    {"ranges, distances", Quantity::Range},
+    {"sight height, path, drop, drift", Quantity::PathLength},
+    {"bullet and powder weight", Quantity::BulletWeight},
+    {"gun weight", Quantity::GunWeight},
+    {"velocity", Quantity::Velocity},
+    {"crosswind", Quantity::Crosswind},
+    {"energy", Quantity::Energy},
+    {"bullet diameter (bc, energy)", Quantity::BulletDiameter},
+    {"barrel, screen spacing, Twist's bullet", Quantity::BarrelLength},
+    {"twist", Quantity::TwistRate},
+    {"altitude", Quantity::Altitude},
+    {"air temperature", Quantity::AirTemperature},
+    {"air pressure", Quantity::Pressure},
+    {"powder temperature", Quantity::PowderTemperature},
+};
+
 }  // namespace
+
+std::span<const QuantityWords> quantities_in_words() { return kQuantityWords; }
 
 float Unit::to_us(float entry) const {
   return static_cast<float>(divides ? double(entry) / factor : double(entry) * factor);

@@ -3,6 +3,7 @@
 // turns an entry into the U.S. customary value the computations use (feet, inches, grains, ft/s,
 // mph, ...). The factors are single-precision values; whether an entry is multiplied or divided
 // by its factor is part of the unit, since the two differ in single precision.
+#include <span>
 #include <string_view>
 
 
@@ -54,6 +55,15 @@ struct Unit {
   // A U.S. value shown in this unit.
   double from_us(double us_value) const;
 };
+
+// The quantities a reader of the help needs to tell the unit systems apart, each in a few words,
+// in the order of the screens' entries; the miXed system is the U.S. one with the weather's units
+// (and the powder's temperature) from the metric side.
+struct QuantityWords {
+  std::string_view what;
+  Quantity quantity;
+};
+std::span<const QuantityWords> quantities_in_words();
 
 // Metric when the settings say Metric; for weather quantities also when they say miXed.
 bool metric_for(Quantity quantity, UnitSystem system);

@@ -84,7 +84,9 @@ TEST(CardCommand, CsvAndJsonCarryEveryColumnUnrounded) {
   const std::vector<std::string> keys = {"range", "velocity", "mach", "energy", "time", "path", "elevation_moa",
                                          "elevation_mil", "elevation_clicks", "drift", "windage_moa", "windage_mil",
                                          "windage_clicks", "spin_drift", "coriolis_vertical", "coriolis_horizontal", "regime"};
-  EXPECT_EQ(records[0], keys);
+  EXPECT_EQ(test::csv_keys(records[0]), keys);
+  EXPECT_EQ(records[0][0], "range (yd)");  // each column with its unit's symbol
+  EXPECT_EQ(records[0][3], "energy (ft·lbf)");
   EXPECT_EQ(records[10][0], "1000");
   EXPECT_GT(records[10][5].size(), 10u);  // the path unrounded
   EXPECT_EQ(records[10][16], "supersonic");

@@ -38,6 +38,18 @@ TEST(CommandLine, UnknownOptionsAndCommandsAreOneLineOnStandardError) {
       {{"path", "--colour=red"}, "travo path: unknown option '--colour'\n"},
       {{"stats", "--format"}, "travo stats: option '--format' needs a value\n"},
       {{"bc", "extra"}, "travo bc: unexpected argument 'extra'\n"},
+      // An option whose value is left out is named, not the word after the next option.
+      {{"path", "--interval", "100", "--velocity", "--bc", ".4"}, "travo path: option '--velocity' needs a value\n"},
+      {{"path", "--velocity", "--bc=.4"}, "travo path: option '--velocity' needs a value\n"},
+      {{"stats", "--series", "--", "file"}, "travo stats: option '--series' needs a value\n"},
+      {{"bc"}, "travo bc: --from is missing: give --from drop, bullets or shape\n"},
+      // A first word that is no command, before an option, is named with the command nearest to it.
+      {{"pth", "--units", "us"}, "travo: unknown command 'pth': the nearest is 'path' (try travo --help)\n"},
+      {{"PATH", "--velocity", "2800"}, "travo: unknown command 'PATH': the nearest is 'path' (try travo --help)\n"},
+      {{"statistics", "--format", "csv"}, "travo: unknown command 'statistics': the nearest is 'stats' (try travo --help)\n"},
+      {{"ladr", "--help"}, "travo: unknown command 'ladr': the nearest is 'ladder' (try travo --help)\n"},
+      {{"help", "atmo"}, "travo: unknown command 'atmo': the nearest is 'atmos' (try travo --help)\n"},
+      {{"zzzzzz", "--units", "us"}, "travo: unknown command 'zzzzzz' (try travo --help)\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.err);
@@ -46,6 +58,50 @@ TEST(CommandLine, UnknownOptionsAndCommandsAreOneLineOnStandardError) {
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(r.err, c.err);
   }
+}
+
+// The help says what each unit system measures each quantity in: mixed is U.S. with metric weather.
+TEST(CommandLine, TheHelpSaysWhatEachUnitSystemMeans) {
+  // The table's lines with each run of blanks made one.
+  std::string help;
+  for (const char c : run_travo_command({"--help"}).out)
+    if (c != ' ' || help.empty() || help.back() != ' ') help += c;
+  for (const std::string row : {"\n us metric mixed (the default)\n", "\n velocity ft/s m/s ft/s\n",
+                                "\n bullet and powder weight gr g gr\n", "\n altitude ft m m\n",
+                                "\n air temperature °F °C °C\n", "\n air pressure inHg kPa kPa\n",
+                                "\n powder temperature °F °C °C\n"})
+    EXPECT_NE(help.find(row), std::string::npos) << row << help;
+}
+
+// -h and help give the help wherever --help does: the program's, and each command's.
+TEST(CommandLine, ShortHelpAndTheWordHelpGiveTheHelp) {
+  const std::string usage = run_travo_command({"--help"}).out;
+  const std::string path_usage = run_travo_command({"path", "--help"}).out;
+  const std::string stats_usage = run_travo_command({"stats", "--help"}).out;
+  struct Case {
+    std::vector<std::string> args;
+    const std::string& out;
+  };
+  const std::vector<Case> cases = {
+      {{"-h"}, usage},
+      {{"help"}, usage},
+      {{"/NFA", "-h"}, usage},
+      {{"help", "path"}, path_usage},
+      {{"path", "-h"}, path_usage},
+      {{"path", "help"}, path_usage},
+      {{"path", "--velocity", "2800", "-h"}, path_usage},
+      {{"stats", "-h"}, stats_usage},
+      {{"stats", "help"}, stats_usage},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args.back());
+    const CommandResult r = run_travo_command(c.args);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.out, c.out);
+  }
+  // A file of that name is still read, as ./help.
+  EXPECT_NE(run_travo_command({"stats", "./help"}).err.find("./help"), std::string::npos);
 }
 
 // Without a command or a "--" option the full screen runs, with its switches as before.

@@ -98,6 +98,38 @@ TEST(CommandSettings, SettingsAreReadWhereTheFullScreenFindsThem) {
   EXPECT_EQ(unit_system_of(copy), "metric");
 }
 
+// A unit system that was not asked for with --units is said on standard error, in every format,
+// with where it came from: TRAVO.INI, or the defaults when there is none.
+TEST(CommandSettings, TheUnitSystemOfTheSettingsIsSaid) {
+  const std::vector<std::string> barrel = {"barrel", "--initial-temperature", "70", "--new-temperature", "40",
+                                           "--initial-barrel", "24", "--new-barrel", "20", "--initial-velocity", "2800"};
+  test::ProgramCopy copy;
+  for (const std::string format : {"text", "csv", "json"}) {
+    SCOPED_TRACE(format);
+    std::vector<std::string> args = barrel;
+    args.insert(args.end(), {"--format", format});
+    EXPECT_EQ(run_in(copy, args).err, "travo barrel: units: mixed (the default: no TRAVO.INI)\n");
+    std::ofstream(copy.work() / "TRAVO.INI") << test::kDefaultSettingsFile;
+    EXPECT_EQ(run_in(copy, args).err, "travo barrel: units: mixed (from TRAVO.INI)\n");
+    std::ofstream(copy.work() / "TRAVO.INI") << kMetricSettings;
+    EXPECT_EQ(run_in(copy, args).err, "travo barrel: units: metric (from TRAVO.INI)\n");
+    args.insert(args.end(), {"--units", "mixed"});
+    EXPECT_EQ(run_in(copy, args).err, "");  // asked for: nothing to say
+    fs::remove(copy.work() / "TRAVO.INI");
+  }
+  // Every command whose figures depend on it says it; a refusal stays its one line.
+  std::ofstream(copy.work() / "TRAVO.INI") << test::kDefaultSettingsFile;
+  for (const auto& args : kCommands) {
+    if (args.back() == "--help" || args[0] == "--version" || args[0] == "ball") continue;
+    SCOPED_TRACE(joined(args));
+    const test::CommandResult r = run_in(copy, args);
+    EXPECT_NE(r.err.find("travo " + args[0] + ": units: mixed (from TRAVO.INI)\n"), std::string::npos) << r.err;
+  }
+  EXPECT_EQ(run_in(copy, {"ball", "--grains", "100"}).err, "");  // nothing of a ball depends on it
+  EXPECT_EQ(run_in(copy, {"atmos", "--altitude", "12000"}).err,
+            "travo atmos: The highest altitude is 10000 m (--altitude 12000)\n");
+}
+
 // A TRAVO.INI that is no regular file is never waited on: the command goes on with the defaults.
 TEST(CommandSettings, ASettingsFifoIsNotWaitedFor) {
   test::ProgramCopy copy;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -21,19 +22,21 @@ struct Case {
   std::vector<std::string> offered;
 };
 
-// What the completion offers for each line, in a directory with a few files.
-std::vector<std::vector<std::string>> offered_for(const std::vector<Case>& cases, const fs::path& dir) {
+// What the completion offers for each line, in a directory with a few files; bash calls the
+// function with the command word as typed, and PATH is the build directory's unless one is given.
+std::vector<std::vector<std::string>> offered_for(const std::vector<Case>& cases, const fs::path& dir,
+                                                  std::map<std::string, std::string> env = {}) {
   std::string script = "source '" + std::string(TRAVO_SOURCE_DIR) + "/completions/travo'\n"
                        "complete -p travo >/dev/null || exit 3\n";
   for (const Case& c : cases) {
     script += "COMP_WORDS=(";
     for (const std::string& word : c.words) script += " '" + word + "'";
     script += " ); COMP_CWORD=" + std::to_string(c.words.size() - 1) +
-              "; _travo travo \"${COMP_WORDS[COMP_CWORD]}\" \"${COMP_WORDS[COMP_CWORD-1]}\"\n"
+              "; _travo \"${COMP_WORDS[0]}\" \"${COMP_WORDS[COMP_CWORD]}\" \"${COMP_WORDS[COMP_CWORD-1]}\"\n"
               "printf '%s\\n' \"${COMPREPLY[@]}\"; echo '--'\n";
   }
-  const std::string path = std::string(TRAVO_BUILD_DIR) + ":" + (std::getenv("PATH") ? std::getenv("PATH") : "");
-  const test::CommandResult r = test::run_command({{"bash", "--norc", "-c", script}, "", {{"PATH", path}}, dir, "/usr/bin/env"});
+  if (!env.count("PATH")) env["PATH"] = std::string(TRAVO_BUILD_DIR) + ":" + (std::getenv("PATH") ? std::getenv("PATH") : "");
+  const test::CommandResult r = test::run_command({{"bash", "--norc", "-c", script}, "", env, dir, "/usr/bin/env"});
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.err, "");
   std::vector<std::vector<std::string>> replies(1);
@@ -58,7 +61,8 @@ TEST(Completion, CommandsOptionsValuesAndFiles) {
   fs::create_directory(dir / "sub");
 
   const std::vector<Case> cases = {
-      {{"travo", ""}, {"path", "bc", "stats", "ladder", "card", "stability", "atmos", "energy", "twist", "barrel", "count", "ball"}},
+      {{"travo", ""}, {"path", "bc", "stats", "ladder", "card", "stability", "atmos", "energy", "twist", "barrel", "count", "ball", "help"}},
+      {{"travo", "help", "s"}, {"stats", "stability"}},
       {{"travo", "b"}, {"bc", "barrel", "ball"}},
       {{"travo", "--"}, {"--help", "--version"}},
       {{"travo", "/n"}, {"/nfa", "/nra"}},
@@ -80,6 +84,14 @@ TEST(Completion, CommandsOptionsValuesAndFiles) {
       {{"travo", "card", "--svg-size", ""}, {"page", "cap"}},
       {{"travo", "card", "--true-by", ""}, {"mv", "bc"}},
       {{"travo", "twist", ""}, {}},  // no files for a command that reads none
+      {{"travo", "path", ""}, {}},   // nor for one whose only file is an option's
+      {{"travo", "path", "--svg", ""}, {"shots one.csv", "shots2.txt", "sub"}},
+      {{"travo", "ladder", "x.csv", "--svg", "sh"}, {"shots one.csv", "shots2.txt"}},
+      {{"travo", "path", "--drag", ""}, {"g1", "g7"}},
+      {{"travo", "stats", "--device", ""},
+       {"radar", "barrel-sensor", "doppler-csv", "doppler-fit", "target", "optical", "plain"}},
+      {{"travo", "stats", "--device", "d"}, {"doppler-csv", "doppler-fit"}},
+      {{"travo", "stats", "--device=o"}, {"--device=optical"}},
       {{"travo", "nosuch", "--"}, {}},
   };
   const std::vector<std::vector<std::string>> replies = offered_for(cases, dir);
@@ -94,6 +106,24 @@ TEST(Completion, CommandsOptionsValuesAndFiles) {
     EXPECT_EQ(got, expected) << line;
   }
   fs::remove_all(dir);
+}
+
+// The travo whose line is completed is asked, by the word it was typed as: a path, one from the
+// home directory, with no travo on the PATH at all.
+TEST(Completion, AsksTheTravoBeingCompleted) {
+  if (test::run_command({{"-c", "command -v bash"}, "", {}, {}, "/bin/sh"}).status != 0) GTEST_SKIP() << "no bash";
+  const fs::path program = fs::path(TRAVO_BINARY);
+  const fs::path home = program.parent_path().parent_path();
+  const std::string from_home = "~/" + program.parent_path().filename().string() + "/" + program.filename().string();
+  const std::vector<Case> cases = {
+      {{program.string(), "pa"}, {"path"}},
+      {{from_home, "b"}, {"bc", "barrel", "ball"}},
+      {{from_home, "path", "--dr"}, {"--drag"}},
+      {{"travo", "pa"}, {}},  // none on the PATH: nothing to ask
+  };
+  const auto replies = offered_for(cases, fs::temp_directory_path(), {{"PATH", "/usr/bin:/bin"}, {"HOME", home.string()}});
+  ASSERT_EQ(replies.size(), cases.size());
+  for (std::size_t i = 0; i < cases.size(); ++i) EXPECT_EQ(replies[i], cases[i].offered) << cases[i].words[0];
 }
 
 // Every option a command's --help lists is offered for it, so the two cannot drift apart.

@@ -37,9 +37,9 @@ std::string refusal_of(const std::vector<std::string>& args, int entry) {
 TEST(EntryOptions, HelpLinesReadTheTable) {
   const std::vector<OptionDef> options = entry_options(kTable, "drop: ");
   ASSERT_EQ(options.size(), std::size(kTable));
-  EXPECT_EQ(options[0].help, "drop: muzzle velocity, f/s or m/s, at least 400 f/s");
+  EXPECT_EQ(options[0].help, "drop: muzzle velocity, ft/s or m/s, at least 400 ft/s");
   EXPECT_EQ(options[0].default_text, "");
-  EXPECT_EQ(options[1].help, "drop: altitude, ft. or mtr, at most 30000 ft. or 10000 mtr");
+  EXPECT_EQ(options[1].help, "drop: altitude, ft or m, at most 30000 ft or 10000 m");
   EXPECT_EQ(options[1].default_text, "0");
   EXPECT_EQ(options[2].placeholder, "OCTAL");
   EXPECT_EQ(options[2].help, "drop: count, octal, above 10");  // the limit written in octal

@@ -109,7 +109,7 @@ void expect_csv_figures(const CommandResult& r, double scale) {
   ASSERT_EQ(r.status, 0) << r.err;
   const auto records = test::parse_csv(r.out);
   ASSERT_EQ(records.size(), std::size(kExpected) + 1);
-  EXPECT_EQ(records[0], kColumns);
+  EXPECT_EQ(test::csv_keys(records[0]), kColumns);
   for (std::size_t k = 0; k < std::size(kExpected); ++k) {
     SCOPED_TRACE("step " + std::to_string(k + 1));
     const StepFigures& e = kExpected[k];
@@ -185,8 +185,8 @@ TEST(LadderCommand, JsonHoldsTheStepsTheLineAndTheLongestFlatRun) {
   EXPECT_EQ(leaf.at("longest_flat_run.first"), "40.5");
   EXPECT_EQ(leaf.at("longest_flat_run.last"), "41.0");
   EXPECT_EQ(leaf.at("longest_flat_run.steps"), "2");
-  EXPECT_EQ(leaf.at("units.charge"), "gr.");
-  EXPECT_EQ(leaf.at("units.per_unit"), "f/s per gr.");
+  EXPECT_EQ(leaf.at("units.charge"), "gr");
+  EXPECT_EQ(leaf.at("units.per_unit"), "ft/s per gr");
   EXPECT_TRUE(r.err.empty()) << r.err;  // what was read is told in the text format only
 
   // One charge: no line, and no flat run.
@@ -195,7 +195,7 @@ TEST(LadderCommand, JsonHoldsTheStepsTheLineAndTheLongestFlatRun) {
   ASSERT_TRUE(single.ok) << single.error << one.out;
   for (const char* key : {"fit.slope", "fit.intercept", "longest_flat_run.first", "longest_flat_run.steps"})
     EXPECT_EQ(single.leaves.at(key), "null") << key;
-  EXPECT_EQ(single.leaves.at("units.charge"), "mm.");
+  EXPECT_EQ(single.leaves.at("units.charge"), "mm");
 }
 
 TEST(LadderCommand, TheTextTableAndWhatWasReadOnStandardError) {

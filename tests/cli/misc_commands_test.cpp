@@ -42,9 +42,14 @@ const std::vector<MiscCase> kCases = {
      {{"atmospheric_correction", 15, 54, 5}}},
     {"atmos, miXed takes metric weather", kMixed + "{Alt+T}A" + typed({"1500", "", ""}),
      {"atmos", "--units", "mixed", "--altitude", "1500"}, {{"atmospheric_correction", 15, 54, 5}}},
-    // The screen puts the ceiling in the altitude window and sends the cursor back there.
-    {"atmos, above the ceiling", kUs + "{Alt+T}A" + typed({"40000", "", "", ""}),
-     {"atmos", "--units", "us", "--altitude", "40000"}, {{"atmospheric_correction", 15, 54, 5}}},
+    // The ceiling itself is taken by both (above it the screen puts the ceiling in the window, and
+    // the command refuses it).
+    {"atmos, at the ceiling", kUs + "{Alt+T}A" + typed({"30000", "", ""}),
+     {"atmos", "--units", "us", "--altitude", "30000"}, {{"atmospheric_correction", 15, 54, 5}}},
+    // A pressure read at the altitude is the screen's pressure with the altitude left at 0.
+    {"atmos, a station pressure", kUs + "{Alt+T}A" + typed({"0", "{Alt+C}75", "{Alt+C}25.4"}),
+     {"atmos", "--units", "us", "--altitude", "4500", "--temperature", "75", "--station-pressure", "25.4"},
+     {{"atmospheric_correction", 15, 54, 5}}},
     {"energy, all three", kUs + "{Alt+M}{Enter}" + typed({"150", "2800", "50", "8", ".308", "10"}),
      {"energy", "--units", "us", "--weight", "150", "--velocity", "2800", "--powder-weight", "50", "--gun-weight", "8",
       "--diameter", ".308", "--twist", "10"},
@@ -95,7 +100,8 @@ TEST(MiscCommands, TheScreensFiguresInJsonAndText) {
       ASSERT_FALSE(shown.empty());
       ASSERT_TRUE(parsed.leaves.count("results." + f.key));
       EXPECT_EQ(std::stod(parsed.leaves.at("results." + f.key)), std::stod(shown));
-      const auto column = std::find(records[0].begin(), records[0].end(), f.key) - records[0].begin();
+      const std::vector<std::string> keys = test::csv_keys(records[0]);
+      const auto column = std::find(keys.begin(), keys.end(), f.key) - keys.begin();
       ASSERT_LT(static_cast<std::size_t>(column), records[1].size());
       EXPECT_EQ(std::stod(records[1][static_cast<std::size_t>(column)]), std::stod(shown));
       // The text shows the figure as the screen does (the picture's blanks aside).
@@ -116,6 +122,13 @@ TEST(MiscCommands, Refusals) {
        "Count must exceed 10 and neither 8's, 9's nor decimals are allowed"},
       {{"atmos", "--pressure", "0"}, "pressure"},
       {{"atmos", "--pressure", "-5"}, "No factor for a pressure that is not above 0 (--pressure -5)"},
+      {{"atmos", "--pressure", "29", "--station-pressure", "25"},
+       "--pressure and --station-pressure are two ways to give the pressure: give one"},
+      {{"atmos", "--station-pressure", "0"}, "No factor for a pressure that is not above 0 (--station-pressure 0)"},
+      {{"atmos", "--units", "us", "--altitude", "40000"}, "The highest altitude is 30000 ft (--altitude 40000)"},
+      {{"atmos", "--units", "us", "--altitude", "30001"}, "The highest altitude is 30000 ft (--altitude 30001)"},
+      {{"atmos", "--units", "mixed", "--altitude", "40000"}, "The highest altitude is 10000 m (--altitude 40000)"},
+      {{"atmos", "--units", "metric", "--altitude", "10001"}, "The highest altitude is 10000 m (--altitude 10001)"},
       {{"twist", "--diameter", ".308", "--length", ".05"},
        "No twist is recommended for a bullet shorter than 0.1 in. (--length .05)"},
       {{"energy", "--weight", "0", "--velocity", "2800"}, "An entry of 0 is refused (--weight 0)"},

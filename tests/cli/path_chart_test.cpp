@@ -72,7 +72,7 @@ TEST(PathChart, ThePathForEachZeroRangeAndTheDriftFromTheTablesFigures) {
     const std::vector<std::string> texts = test::texts_of(d);
     std::vector<std::string> labels = {"Range (" + run.range + ")", "Path above the line of sight (" + run.length + ")",
                                        "Drift in a " + run.wind + " crosswind (" + run.length + ")", "line of sight"};
-    const std::vector<std::string>& keys = table.front();
+    const std::vector<std::string> keys = test::csv_keys(table.front());
     std::vector<std::size_t> path_columns;
     for (std::size_t c = 0; c < keys.size(); ++c)
       if (keys[c].starts_with("path_")) {

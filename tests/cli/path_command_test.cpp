@@ -87,7 +87,14 @@ TEST(PathCommand, CsvAndJsonHoldTheScreensFigures) {
     std::vector<std::string> header = {"range", "velocity", "energy", "time", "mid_range", "drift",
                                        "below_sight_bore_parallel"};
     for (int j = 1; j <= n; ++j) header.push_back("path_" + test::trim_blanks(screen.dump.text(13 + j, 7, 4)));
-    EXPECT_EQ(records[0], header);
+    EXPECT_EQ(test::csv_keys(records[0]), header);
+    // Each column names its unit by its symbol.
+    const bool metric = c.units == "metric";
+    const std::string length = metric ? "cm" : "in";
+    std::vector<std::string> units = {metric ? "m" : "yd", metric ? "m/s" : "ft/s", metric ? "J" : "ft·lbf", "s",
+                                      length, length, length};
+    units.resize(header.size(), length);
+    for (std::size_t k = 0; k < header.size(); ++k) EXPECT_EQ(records[0][k], header[k] + " (" + units[k] + ")");
     const CommandResult json = run_travo_command(path_args(c, "json"));
     ASSERT_EQ(json.status, 0) << json.err;
     const test::JsonLeaves parsed = test::parse_json(json.out);
@@ -130,6 +137,12 @@ TEST(PathCommand, RefusalsCarryTheScreensMessages) {
        limits + "The maximum range is 1500 yds / 1350 mtr. (--interval 153)"},
       {{"--angle", "90"}, limits + "The maximum angle allowed is 89°. (--angle 90)"},
       {{"--velocity", "399"}, limits + "The minimum Muzzle Velocity is 400 f/s or 122 m/s. (--velocity 399)"},
+      {{"--velocity", "999999"}, limits + "The maximum Muzzle Velocity is 5000 f/s or 1524 m/s. (--velocity 999999)"},
+      {{"--bc", "9.999"}, limits + "The maximum Ballistic Coefficient is 0.85 up to 3000 f/s or 914 m/s. (--bc 9.999)"},
+      {{"--velocity", "4000", "--bc", ".7"},
+       limits + "The maximum Ballistic Coefficient is 0.6 up to 5000 f/s or 1524 m/s. (--bc .7)"},
+      {{"--units", "metric", "--velocity", "853", "--bc", "1.4"},
+       limits + "The maximum Ballistic Coefficient is 0.85 up to 3000 f/s or 914 m/s. (--bc 1.4)"},
       {{"--velocity", "400", "--bc", ".05", "--interval", "500", "--intervals", "3"},
        limits + "A bullet velocity of less than 200 f/s or 61 m/s has been calculated\n"},
       {{"--weight", "0"}, "No Zeros please (--weight 0)"},
@@ -173,12 +186,12 @@ TEST(PathCommand, UnitsAndFactorComeFromTheSettingsFile) {
   ASSERT_TRUE(parsed.ok);
   EXPECT_EQ(parsed.leaves.at("unit_system"), "metric");
   EXPECT_EQ(parsed.leaves.at("entries.atmospheric_correction"), "0.95");
-  EXPECT_EQ(parsed.leaves.at("units.range"), "mtr");
+  EXPECT_EQ(parsed.leaves.at("units.range"), "m");
   EXPECT_EQ(parsed.leaves.at("rows.0.velocity"), "853");
   run.args.insert(run.args.end(), {"--units", "us", "--factor", "1"});
   const auto us = test::parse_json(test::run_command(run).out);
   EXPECT_EQ(us.leaves.at("unit_system"), "us");
-  EXPECT_EQ(us.leaves.at("units.range"), "yds");
+  EXPECT_EQ(us.leaves.at("units.range"), "yd");
   std::filesystem::remove_all(dir);
 }
 

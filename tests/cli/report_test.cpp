@@ -33,13 +33,13 @@ TEST(Report, CsvAndJsonReadBackUnchanged) {
   report.unit_system = "us";
   report.sections = {{"entries",
                       {{"name", "a, \"quoted\"\nword", "", true, "Name"},
-                       {"dot", ".5", "in.", false, "Dot"},
+                       {"dot", ".5", "in.", false, "Dot", false, false, "in"},
                        {"wide", "*****", "", false, "Wide"}}}};
   std::ostringstream csv;
   write_report(report, Format::Csv, csv);
   const auto records = test::parse_csv(csv.str());
   ASSERT_EQ(records.size(), 2u);
-  EXPECT_EQ(records[0], (std::vector<std::string>{"name", "dot", "wide"}));
+  EXPECT_EQ(records[0], (std::vector<std::string>{"name", "dot (in)", "wide"}));
   EXPECT_EQ(records[1], (std::vector<std::string>{"a, \"quoted\"\nword", ".5", "*****"}));
 
   std::ostringstream json;
@@ -48,7 +48,7 @@ TEST(Report, CsvAndJsonReadBackUnchanged) {
   ASSERT_TRUE(parsed.ok) << parsed.error << json.str();
   EXPECT_EQ(parsed.leaves.at("entries.dot"), ".5");  // a string: JSON has no ".5"
   EXPECT_EQ(parsed.leaves.at("entries.wide"), "*****");
-  EXPECT_EQ(parsed.leaves.at("units.dot"), "in.");
+  EXPECT_EQ(parsed.leaves.at("units.dot"), "in");
   EXPECT_EQ(parsed.leaves.at("command"), "test");
 }
 

@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <sstream>
 
+#include "cli/command_line.h"
 #include "support/command_run.h"
 #include "support/screen_test.h"
 
@@ -85,7 +87,8 @@ TEST(StatsCommand, OneStringShowsTheFunctionsFigures) {
         {"sample_variance", after(12, 24, 20)}, {"sample_sd", after(12, 64, 15)}};
     for (const auto& [key, shown] : figures) {
       SCOPED_TRACE(key);
-      const auto column = std::find(records[0].begin(), records[0].end(), key) - records[0].begin();
+      const std::vector<std::string> keys = test::csv_keys(records[0]);
+      const auto column = std::find(keys.begin(), keys.end(), key) - keys.begin();
       ASSERT_LT(static_cast<std::size_t>(column), records[1].size());
       EXPECT_EQ(std::stod(records[1][static_cast<std::size_t>(column)]), std::stod(shown));
       EXPECT_EQ(std::stod(parsed.leaves.at("results." + key)), std::stod(shown));
@@ -96,6 +99,22 @@ TEST(StatsCommand, OneStringShowsTheFunctionsFigures) {
 
 // Beside the screen's normal intervals, the mean's from Student's t and the SD's own, each named
 // by its kind: a 5-shot SD of 7 could be 4 to 20.
+// Without a file travo stats reads standard input: on a terminal it says so before it waits.
+TEST(StatsCommand, OnATerminalSaysItReadsStandardInput) {
+  const std::string said =
+      "travo stats: reading velocities from standard input, one a line; end them with Ctrl+D (travo stats --help names "
+      "the files it reads)\n";
+  for (const bool terminal : {true, false})
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{{"stats"}, {"stats", "-"}}) {
+      SCOPED_TRACE(std::to_string(terminal) + " " + args.back());
+      std::istringstream in("2800\n2810\n2790\n");
+      std::ostringstream out, err;
+      EXPECT_EQ(cli::run_command_line(args, in, out, err, terminal), 0);
+      EXPECT_EQ(err.str().starts_with(said), terminal) << err.str();
+      EXPECT_NE(out.str().find("2800"), std::string::npos) << out.str();
+    }
+}
+
 TEST(StatsCommand, EachIntervalIsNamedByItsKind) {
   const std::string five = "2800\n2810\n2790\n2800\n2804\n";
   EXPECT_EQ(test::text_lines(run_travo_command({"stats"}, five).out),
@@ -121,7 +140,7 @@ TEST(StatsCommand, EachIntervalIsNamedByItsKind) {
   EXPECT_EQ(parsed.leaves.at("results.sd_ci95_high"), "20.95923");
   const auto csv = test::parse_csv(run_travo_command({"stats", "--format", "csv"}, five).out);
   ASSERT_EQ(csv.size(), 2u);
-  EXPECT_NE(std::find(csv[0].begin(), csv[0].end(), "sd_ci95_high"), csv[0].end());
+  EXPECT_NE(std::find(csv[0].begin(), csv[0].end(), "sd_ci95_high (ft/s)"), csv[0].end());
 }
 
 // Two files: the t test of Compare Raw Data, the same means, variances and probabilities.

@@ -24,6 +24,9 @@ namespace fs = std::filesystem;
 using test::CommandResult;
 using test::run_travo_command;
 
+// The last line on standard error of a run without --units and without TRAVO.INI.
+const std::string kDefaultUnits = "travo stats: units: mixed (the default: no TRAVO.INI)\n";
+
 // The files of one test in a directory of their own.
 class Files {
  public:
@@ -163,7 +166,7 @@ TEST(StatsFiles, EachDeviceGivesTheFiguresOfItsVelocities) {
 TEST(StatsFiles, APlainListSaysWhatWasReadBesideItsFigures) {
   const std::string list = "2801\n2795\n2810\n2788\n";
   const CommandResult text = run_travo_command({"stats"}, list);
-  EXPECT_EQ(text.err, "travo stats: standard input: plain, series 1 of 1, 4 shots in ft/s; suspect: none\n");
+  EXPECT_EQ(text.err, "travo stats: standard input: plain, series 1 of 1, 4 shots in ft/s; suspect: none\n" + kDefaultUnits);
   const auto parsed = test::parse_json(run_travo_command({"stats", "--format", "json"}, list).out);
   ASSERT_TRUE(parsed.ok);
   EXPECT_EQ(leaves_under(parsed, "source"),
@@ -188,10 +191,12 @@ TEST(StatsFiles, SeveralSeriesWithoutAChoiceAreListed) {
                                             "     3  1          4   3195.25  848.5051   1700     2768      4468",
                                             "     4  2          2  2775.591            6.561  2772.31  2778.871",
                                         }));
-  EXPECT_EQ(text.err, "travo stats: " + log + ": barrel-sensor, 4 series, 10 shots in ft/s; suspect: 1 shot; the device's summaries agree\n");
+  EXPECT_EQ(text.err, "travo stats: " + log + ": barrel-sensor, 4 series, 10 shots in ft/s; suspect: 1 shot; the device's summaries agree\n" +
+                          kDefaultUnits);
   EXPECT_EQ(test::parse_csv(run_travo_command({"stats", log, "--format", "csv"}).out),
             (std::vector<std::vector<std::string>>{
-                {"index", "label", "entries", "mean", "sample_sd", "es", "low", "high", "device_summary"},
+                {"index", "label", "entries", "mean (ft/s)", "sample_sd (ft/s)", "es (ft/s)", "low (ft/s)", "high (ft/s)",
+                 "device_summary"},
                 {"1", "1", "3", "2767.333", "41.52509", "83", "2725", "2808", "agrees"},
                 {"2", "2", "1", "2771", "", "0", "2771", "2771", "agrees"},
                 {"3", "1", "4", "3195.25", "848.5051", "1700", "2768", "4468", "agrees"},
@@ -238,16 +243,16 @@ TEST(StatsFiles, ADirectoryOfRadarReportsIsOneList) {
                                         }));
   EXPECT_EQ(list.err, "travo stats: " + card +
                           ": radar, 3 series, 15 shots in ft/s; suspect: 3 shots; 2 files passed over; the device's summaries agree\n" +
-                          passed_over);
+                          passed_over + kDefaultUnits);
 
   const CommandResult one = run_travo_command({"stats", card, "--series", "2", "--exclude", "5"});
   ASSERT_EQ(one.status, 0) << one.err;
   EXPECT_EQ(one.out, run_travo_command({"stats"}, "2788\n2784\n2779\n2776\n").out);
   EXPECT_EQ(one.err, "travo stats: " + card + ": radar, series 2 of 3 \"0009\" (" + card +
                          "/SR0009/SR0009 Report.csv), 4 shots in ft/s; left out: 4 (no reading), 5 (excluded); suspect: none; the "
-                         "device's summary agrees\n" + passed_over);
+                         "device's summary agrees\n" + passed_over + kDefaultUnits);
   const CommandResult json = run_travo_command({"stats", card, "--series", "3", "--format", "json"});
-  EXPECT_EQ(json.err, passed_over);
+  EXPECT_EQ(json.err, passed_over + kDefaultUnits);
   const auto parsed = test::parse_json(json.out);
   EXPECT_EQ(parsed.leaves.at("source.file"), card + "/SR0010/SR0010 Report.csv");
   EXPECT_EQ(parsed.leaves.at("source.series"), "3");
@@ -270,10 +275,10 @@ TEST(StatsFiles, TheDevicesOwnSummaryIsChecked) {
   EXPECT_EQ(text.out, run_travo_command({"stats"}, "2780\n2784\n4399\n2011\n2776\n").out);
   EXPECT_EQ(text.err, "travo stats: " + file +
                           ": radar, series 1 of 1 \"0089\", 5 shots in ft/s; left out: 4 (no reading); suspect: 3, 5; the device's "
-                          "summary disagrees\n" + warning);
+                          "summary disagrees\n" + warning + kDefaultUnits);
   const CommandResult json = run_travo_command({"stats", file, "--format", "json"});
   ASSERT_EQ(json.status, 0);
-  EXPECT_EQ(json.err, warning);
+  EXPECT_EQ(json.err, warning + kDefaultUnits);
   const auto parsed = test::parse_json(json.out);
   ASSERT_TRUE(parsed.ok) << parsed.error;
   EXPECT_EQ(leaves_under(parsed, "source.device_summary"),
@@ -296,7 +301,8 @@ TEST(StatsFiles, AVelocityNoChronographWritesIsLeftOut) {
   const CommandResult r = run_travo_command({"stats"}, "2801\n2795\n" + huge + "\n2810\n");
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out, run_travo_command({"stats"}, "2801\n2795\n2810\n").out);
-  EXPECT_EQ(r.err, "travo stats: standard input: plain, series 1 of 1, 3 shots in ft/s; left out: 3 (beyond 20000 ft/s); suspect: none\n");
+  EXPECT_EQ(r.err, "travo stats: standard input: plain, series 1 of 1, 3 shots in ft/s; left out: 3 (beyond 20000 ft/s); suspect: none\n" +
+                       kDefaultUnits);
 }
 
 // A label in Latin-1 (not UTF-8) is said with U+FFFD in place of its bytes, on standard error
@@ -324,7 +330,7 @@ TEST(StatsFiles, TwoStringsFromFilesOfSeveralSeries) {
   const std::string one = files.write("one.txt", "2725\n2769\n2808\n");
   const std::string two = files.write("two.txt", "2770\n2775\n2768\n");
   EXPECT_EQ(r.out, run_travo_command({"stats", one, two}).out);
-  EXPECT_EQ(test::text_lines(r.err).size(), 2u);
+  EXPECT_EQ(test::text_lines(r.err).size(), 3u);  // what was read of each, and the unit system
   const auto parsed = test::parse_json(
       run_travo_command({"stats", log, target, "--series", "1", "--series2", "1", "--sighters", "--format", "json"}).out);
   ASSERT_TRUE(parsed.ok) << parsed.error;
@@ -470,7 +476,8 @@ TEST(StatsFiles, StandardInputIsReadWithinTheFilesLimit) {
   const std::vector<std::pair<std::string, std::string>> cases = {
       {sparse, too_large},
       {files.path("card"), "travo stats: standard input: is a directory, not a file\n"},
-      {list, "travo stats: standard input: plain, series 1 of 1, 3 shots in ft/s; suspect: none\n"},
+      {list, "travo stats: standard input: plain, series 1 of 1, 3 shots in ft/s; suspect: none\n"
+             "travo stats: units: mixed (the default: no TRAVO.INI)\n"},
   };
   for (const auto& [path, err] : cases) {
     SCOPED_TRACE(path);

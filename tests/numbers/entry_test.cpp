@@ -55,16 +55,29 @@ TEST(EntryCheck, WindowCharactersAndZeroRuleAreTheFormsToo) {
 
 TEST(EntryUnits, ByQuantityOrFixed) {
   const EntryDef velocity{.option = "velocity", .quantity = Quantity::Velocity};
-  const EntryDef angle{.option = "angle", .fixed_unit = "  \xF8  ", .data_unit = "deg"};
+  const EntryDef angle{.option = "angle", .fixed_unit = "  \xF8  "};
+  const EntryDef clock{.option = "clock", .fixed_unit = " Khz ", .symbol = "kHz"};
+  const EntryDef count{.option = "count", .data_unit = "octal"};
+  const EntryDef grams{.option = "grams", .symbol = "g"};
   const EntryDef altitude{.option = "altitude", .quantity = Quantity::Altitude,
                           .default_text = {.us = "29.92", .metric = "101.32"}};
   EXPECT_EQ(entry_unit_name(velocity, UnitSystem::Us), "f/s");
   EXPECT_EQ(entry_unit_name(velocity, UnitSystem::Mixed), "f/s");
   EXPECT_EQ(entry_unit_name(velocity, UnitSystem::Metric), "m/s");
   EXPECT_EQ(entry_unit(angle, UnitSystem::Metric).label, "  \xF8  ");
-  EXPECT_EQ(entry_unit_name(angle, UnitSystem::Us), "deg");
+  EXPECT_EQ(entry_unit_name(angle, UnitSystem::Us), "°");
+  // The text names the screen's label, the data the unit's symbol.
+  EXPECT_EQ(entry_symbol(velocity, UnitSystem::Us), "ft/s");
+  EXPECT_EQ(entry_symbol(angle, UnitSystem::Us), "°");
+  EXPECT_EQ(entry_unit_name(clock, UnitSystem::Us), "Khz");
+  EXPECT_EQ(entry_symbol(clock, UnitSystem::Us), "kHz");
+  EXPECT_EQ(entry_unit_name(count, UnitSystem::Us), "octal");
+  EXPECT_EQ(entry_symbol(count, UnitSystem::Us), "octal");
+  EXPECT_EQ(entry_unit_name(grams, UnitSystem::Us), "");
+  EXPECT_EQ(entry_symbol(grams, UnitSystem::Us), "g");
   // A weather quantity is metric in the mixed system, and so is its default.
   EXPECT_EQ(entry_unit_name(altitude, UnitSystem::Mixed), "mtr");
+  EXPECT_EQ(entry_symbol(altitude, UnitSystem::Mixed), "m");
   EXPECT_EQ(entry_default(altitude, UnitSystem::Us), "29.92");
   EXPECT_EQ(entry_default(altitude, UnitSystem::Mixed), "101.32");
 }

@@ -125,6 +125,15 @@ std::vector<std::vector<std::string>> parse_csv(const std::string& text) {
   return records;
 }
 
+std::vector<std::string> csv_keys(const std::vector<std::string>& header) {
+  std::vector<std::string> keys;
+  for (const std::string& column : header) {
+    const auto unit = column.find(" (");
+    keys.push_back(unit != std::string::npos && column.ends_with(")") ? column.substr(0, unit) : column);
+  }
+  return keys;
+}
+
 CommandResult run_python(const std::string& script, const std::string& input) {
   return run_command({{"python3", "-c", script}, input, {}, {}, "/usr/bin/env"});
 }

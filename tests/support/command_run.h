@@ -30,6 +30,8 @@ CommandResult run_travo_command(const std::vector<std::string>& args, const std:
 
 // CSV records: fields parted by commas, quoted fields with doubled quotes inside.
 std::vector<std::vector<std::string>> parse_csv(const std::string& text);
+// The keys of a CSV header whose columns name their units: "velocity (ft/s)" is velocity.
+std::vector<std::string> csv_keys(const std::vector<std::string>& header);
 
 // The JSON text read by python3's json module, every leaf as "a.b.0.c=value" (numbers as
 // Python writes floats, strings as they are), one a line; nullopt-like empty map when python3

@@ -22,13 +22,15 @@ constexpr EntryDef kEntries[] = {
     {.option = "sight-height", .key = "sight_height", .label = "Height of Sight", .help = "height of sight",
      .quantity = Quantity::PathLength},
     {.option = "angle", .key = "angle", .label = "Angle of Fire", .help = "angle of fire", .fixed_unit = "  °  "_cp,
-     .data_unit = "deg", .default_text = {.us = "0"}, .zero_allowed = true,
+     .default_text = {.us = "0"}, .zero_allowed = true,
      .limit = {LimitKind::AtMost, ballistics::kMaxAngle}},
     {.option = "weight", .key = "bullet_weight", .label = "Bullet Weight", .help = "bullet weight",
      .quantity = Quantity::BulletWeight},
     {.option = "velocity", .key = "muzzle_velocity", .label = "Muzzle Velocity", .help = "muzzle velocity",
-     .quantity = Quantity::Velocity, .limit = {LimitKind::AtLeast, ballistics::kMinMuzzleVelocity}},
-    {.option = "bc", .key = "ballistic_coefficient", .label = "Ballistic Coefficient", .help = "ballistic coefficient"},
+     .quantity = Quantity::Velocity, .limit = {LimitKind::AtLeast, ballistics::kMinMuzzleVelocity},
+     .upper_limit = {LimitKind::AtMost, kMaxMuzzleVelocity, kMaxMuzzleVelocityMetric, kCoefficientLimit.scope}},
+    {.option = "bc", .key = "ballistic_coefficient", .label = "Ballistic Coefficient", .help = "ballistic coefficient",
+     .banded = kCoefficientLimit},
     {.option = "crosswind", .key = "crosswind", .label = "Cross Wind Velocity", .help = "cross wind velocity",
      .quantity = Quantity::Crosswind, .default_text = {.us = "10"}},
 };
@@ -72,7 +74,15 @@ Outcome<ballistics::BulletPathInput, LimitRefusal> working_input(const BulletPat
   in.weight = u.weight.to_us(e.weight);
   in.muzzle_velocity = u.velocity.to_us(e.velocity);
   if (in.muzzle_velocity < limit_of(kPathVelocity)) return LimitRefusal{LimitCode::MuzzleVelocity, kPathVelocity};
+  // The closed form's figures hold only so far; the point-mass engines integrate any coefficient,
+  // and refuse a velocity their drag table does not reach.
+  const bool closed_form = e.drag == DragModel::ClosedForm;
+  const bool metric = metric_for(Quantity::Velocity, e.units);
+  if (closed_form && above_most(kEntries[kPathVelocity].upper_limit, e.velocity, metric))
+    return LimitRefusal{LimitCode::MaxMuzzleVelocity, kPathVelocity};
   in.bc = e.bc;
+  if (closed_form)
+    if (const auto why = check_coefficient(e.bc, e.velocity, metric, kPathCoefficient)) return *why;
   in.crosswind = u.crosswind.to_us(e.crosswind);
   return in;
 }
@@ -101,12 +111,11 @@ ShownFigure muzzle_cell(std::string text, std::string figure) {
 }
 
 // velocity_step: what the engine's velocities leave out (the closed form's last 0.5 ft/s zone step).
-std::vector<TableLine> table_lines(const ballistics::BulletPathTable& table, const PathUnits& u, double velocity_step,
-                                   bool metric) {
+std::vector<TableLine> table_lines(const ballistics::BulletPathTable& table, const PathUnits& u, double velocity_step) {
   const int n = table.intervals;
   const auto point = [&](int i) -> const ballistics::RangePoint& { return table.points[static_cast<std::size_t>(i)]; };
-  const std::string range = unit_name(u.range);
-  const std::string length = unit_name(u.length);
+  const std::string range(u.range.symbol);
+  const std::string length(u.length.symbol);
   std::vector<TableLine> lines;
   const auto add = [&](std::string label, std::string key, std::string unit, auto figure) {
     TableLine line{std::move(label), std::move(key), std::move(unit), {}};
@@ -118,9 +127,9 @@ std::vector<TableLine> table_lines(const ballistics::BulletPathTable& table, con
   add("RANGE    ", "range", range, [&](int i) {
     return i == 0 ? muzzle_cell("MUZZLE", "0") : cell(u.range.from_us(point(i).range), "  ####", i);
   });
-  add("VELOCITY ", "velocity", unit_name(u.velocity),
+  add("VELOCITY ", "velocity", std::string(u.velocity.symbol),
       [&](int i) { return cell(u.velocity.from_us(point(i).velocity + velocity_step), "  ####", i); });
-  add("ENERGY   ", "energy", metric ? "J" : "ft-lb",
+  add("ENERGY   ", "energy", std::string(u.energy.symbol),
       [&](int i) { return cell(u.energy.from_us(point(i).energy), "  ####", i); });
   add("TIME     ", "time", "s",
       [&](int i) { return i == 0 ? muzzle_cell(" 0.000", " 0.000") : cell(point(i).time, "##.###", i); });
@@ -187,7 +196,7 @@ Outcome<BulletPathResult, LimitRefusal> bullet_path(const BulletPathEntries& ent
   if (table.refused()) return table.refusal();
   const bool metric = entries.units == UnitSystem::Metric;
   return BulletPathResult{header_rows(*in, units, metric),
-                          table_lines(table->table, units, table->velocity_step, metric), units.range, units.length};
+                          table_lines(table->table, units, table->velocity_step), units.range, units.length};
 }
 
 }  // namespace travo::calculations

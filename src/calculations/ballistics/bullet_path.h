@@ -49,8 +49,8 @@ struct BulletPathEntries {
 // The values the windows' texts (in the table's order) stand for.
 BulletPathEntries bullet_path_values(UnitSystem units, const EntryTexts& texts);
 
-// One quantity of the table: its label at column 2, its data column and unit, and its figure at
-// each range point from the muzzle on, each 6 cells wide at column table_col(i).
+// One quantity of the table: its label at column 2, its data column and unit (by its symbol), and
+// its figure at each range point from the muzzle on, each 6 cells wide at column table_col(i).
 struct TableLine {
   std::string label;
   std::string key;

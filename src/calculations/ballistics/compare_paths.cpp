@@ -15,10 +15,12 @@ constexpr EntryDef kEntries[] = {
     {.option = "weight", .key = "bullet_weight", .label = "B Wt.", .help = "bullet weight",
      .quantity = Quantity::BulletWeight, .width = 5},
     {.option = "velocity", .key = "muzzle_velocity", .label = "M.V.", .help = "muzzle velocity",
-     .quantity = Quantity::Velocity, .width = 5, .limit = {LimitKind::AtLeast, ballistics::kMinMuzzleVelocity}},
+     .quantity = Quantity::Velocity, .width = 5, .limit = {LimitKind::AtLeast, ballistics::kMinMuzzleVelocity},
+     .upper_limit = {LimitKind::AtMost, kMaxMuzzleVelocity, kMaxMuzzleVelocityMetric, kCoefficientLimit.scope}},
     {.option = "range", .key = "range", .label = "Range", .help = "range", .quantity = Quantity::Range, .width = 5,
      .limit = {LimitKind::AtMost, ballistics::kMaxRangeFeet / unit_factors::kFeetPerYard}},
-    {.option = "bc", .key = "ballistic_coefficient", .label = "BalCo", .help = "ballistic coefficient", .width = 5},
+    {.option = "bc", .key = "ballistic_coefficient", .label = "BalCo", .help = "ballistic coefficient", .width = 5,
+     .banded = kCoefficientLimit},
 };
 
 ShownRow shown_results(const ballistics::SingleRangeResult& r, UnitSystem units) {
@@ -37,9 +39,13 @@ ShownRow shown_results(const ballistics::SingleRangeResult& r, UnitSystem units)
 
 EntryTable compare_paths_entries() { return kEntries; }
 
-std::optional<LimitRefusal> check_line_entry(int entry, float value, UnitSystem units) {
+std::optional<LimitRefusal> check_line_entry(int entry, float value, UnitSystem units, float velocity) {
+  const bool metric = metric_for(Quantity::Velocity, units);
   if (entry == kLineVelocity && unit_of(Quantity::Velocity, units).to_us(value) < kEntries[kLineVelocity].limit.value)
     return LimitRefusal{LimitCode::MuzzleVelocity, kLineVelocity};
+  if (entry == kLineVelocity && above_most(kEntries[kLineVelocity].upper_limit, value, metric))
+    return LimitRefusal{LimitCode::MaxMuzzleVelocity, kLineVelocity};
+  if (entry == kLineCoefficient) return check_coefficient(value, velocity, metric, kLineCoefficient);
   // The range limit is in yards, checked in feet.
   const double furthest_feet = kEntries[kLineRange].limit.value * unit_factors::kFeetPerYard;
   if (entry == kLineRange && unit_of(Quantity::Range, units).to_us(value) > furthest_feet)
@@ -48,8 +54,9 @@ std::optional<LimitRefusal> check_line_entry(int entry, float value, UnitSystem 
 }
 
 Outcome<ShownRow, LimitRefusal> compare_paths_line(const ComparePathsLine& line) {
-  for (const auto& [entry, value] : {std::pair{kLineVelocity, line.velocity}, {kLineRange, line.range}})
-    if (const auto why = check_line_entry(entry, value, line.units)) return *why;
+  for (const auto& [entry, value] :
+       {std::pair{kLineVelocity, line.velocity}, {kLineRange, line.range}, {kLineCoefficient, line.bc}})
+    if (const auto why = check_line_entry(entry, value, line.units, line.velocity)) return *why;
   const float weight = unit_of(Quantity::BulletWeight, line.units).to_us(line.weight);
   const float velocity = unit_of(Quantity::Velocity, line.units).to_us(line.velocity);
   const float range = unit_of(Quantity::Range, line.units).to_us(line.range);

@@ -27,8 +27,10 @@ struct ComparePathsLine {
 };
 
 // The check of an entry as its field is left forwards: the muzzle velocity must be at least
-// 400 ft/s, the range at most 4500 ft, whatever their units; the other entries have none.
-std::optional<LimitRefusal> check_line_entry(int entry, float value, UnitSystem units);
+// 400 ft/s and at most 5000 ft/s (1524 m/s), the range at most 4500 ft, whatever their units, and
+// the coefficient at most the limit of the muzzle velocity's band (velocity: the line's, in its
+// unit); the weight has none.
+std::optional<LimitRefusal> check_line_entry(int entry, float value, UnitSystem units, float velocity);
 
 // The line's results at their columns (35 to 74), energies in foot-pounds or joules, lengths in
 // inches or centimetres; or the entry checks' refusal, or the velocity floor.

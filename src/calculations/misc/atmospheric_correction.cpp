@@ -18,13 +18,19 @@ constexpr EntryDef kEntries[] = {
     {.option = "altitude", .key = "altitude", .label = "Altitude", .help = "altitude", .quantity = Quantity::Altitude,
      .chars = FieldChars::SignedDigits, .default_text = {.us = "0", .offered = false}, .zero_allowed = true,
      .limit = {LimitKind::AtMost, misc::kFeetFahrenheitInchesOfMercury.altitude_ceiling,
-               misc::kMetresCelsiusKilopascals.altitude_ceiling, "(higher is taken as that)"}},
+               misc::kMetresCelsiusKilopascals.altitude_ceiling}},
     {.option = "temperature", .key = "temperature", .label = "Temperature", .help = "air temperature",
      .quantity = Quantity::AirTemperature, .chars = FieldChars::SignedDigits,
      .default_text = {.words = "the standard temperature at the altitude", .offered = false}, .zero_allowed = true},
-    {.option = "pressure", .key = "pressure", .label = "Pressure or QNH", .help = "air pressure or QNH",
+    {.option = "pressure", .key = "pressure", .label = "Pressure or QNH",
+     .help = "air pressure reduced to sea level (QNH, as weather reports give it)",
      .quantity = Quantity::Pressure, .chars = FieldChars::SignedDigits,
      .default_text = {.us = kStandardInchesOfMercury, .metric = kStandardKilopascals, .offered = false},
+     .zero_allowed = true, .limit = {LimitKind::Above, 0.0}},
+    {.option = "station-pressure", .key = "station_pressure", .label = "Station Pressure",
+     .help = "or the air pressure as a barometer reads it there (the altitude then gives only the standard "
+             "temperature)",
+     .quantity = Quantity::Pressure, .chars = FieldChars::SignedDigits, .default_text = {.offered = false},
      .zero_allowed = true, .limit = {LimitKind::Above, 0.0}},
 };
 
@@ -43,6 +49,14 @@ std::optional<AltitudeCeiling> altitude_above_ceiling(UnitSystem units, float al
   const float ceiling = air_of(units).altitude_ceiling;
   if (!(altitude > ceiling)) return std::nullopt;
   return AltitudeCeiling{ceiling, uses_feet(units) ? "30000 " : "10000 "};
+}
+
+std::optional<Refusal> check_altitude(UnitSystem units, float altitude) {
+  const auto ceiling = altitude_above_ceiling(units, altitude);
+  if (!ceiling) return std::nullopt;
+  const std::string highest = trim_text(number_to_text(ceiling->altitude));
+  return Refusal{" The highest altitude is " + highest + " " + std::string(unit_of(Quantity::Altitude, units).symbol) + " ",
+                 kAtmosAltitude, true};
 }
 
 std::string offered_temperature(UnitSystem units, float altitude) {
@@ -79,13 +93,13 @@ Outcome<AtmosFactor, NoFactorRefusal> atmospheric_correction(const AtmosEntries&
     NoFactorRefusal refusal;
     refusal.message = " No factor for a pressure that is not above " +
                       trim_text(number_to_text(static_cast<float>(kEntries[kAtmosPressure].limit.value))) + " ";
-    refusal.entry = kAtmosPressure;
+    refusal.entry = e.at_station ? kAtmosStationPressure : kAtmosPressure;
     refusal.silent = true;
     refusal.why = e.pressure == 0 ? NoFactor::ZeroPressure : NoFactor::NegativePressure;
     return refusal;
   }
   const float factor =
-      misc::atmos_correction_factor(e.altitude, e.temperature, e.pressure, air_of(e.units));
+      misc::atmos_correction_factor(e.at_station ? 0.0f : e.altitude, e.temperature, e.pressure, air_of(e.units));
   return AtmosFactor{factor, atmos_factor_line(factor)};
 }
 

@@ -14,8 +14,9 @@
 
 namespace travo::calculations {
 
-// The entries in the screen's order, which is their table's.
-enum AtmosEntry { kAtmosAltitude, kAtmosTemperature, kAtmosPressure };
+// The entries in the screen's order, which is their table's; then the command line's own: the
+// pressure as a barometer reads it at the altitude, in place of the pressure reduced to sea level.
+enum AtmosEntry { kAtmosAltitude, kAtmosTemperature, kAtmosPressure, kAtmosStationPressure };
 EntryTable atmos_entries();
 
 inline constexpr ResultDef kAtmosResult{.key = "atmospheric_correction", .label = "Atmospheric Correction Factor"};
@@ -26,6 +27,9 @@ struct AtmosEntries {
   float altitude = 0.0f;
   float temperature = 0.0f;
   float pressure = 0.0f;
+  // The pressure was read at the altitude: the altitude is in it already, and the factor takes
+  // the air as at sea level (the altitude then gives only the standard temperature).
+  bool at_station = false;
 };
 
 // An altitude that reads as 0 (an empty window too) is written so.
@@ -38,6 +42,9 @@ struct AltitudeCeiling {
 };
 // The ceiling (30000 ft, or 10000 m) when the altitude is above it.
 std::optional<AltitudeCeiling> altitude_above_ceiling(UnitSystem units, float altitude);
+// Where the screen puts the ceiling in the window, the command line refuses the altitude: the
+// refusal of an altitude above the ceiling, which the screen never says.
+std::optional<Refusal> check_altitude(UnitSystem units, float altitude);
 
 // The temperature of the standard atmosphere at the altitude, as its number text.
 std::string offered_temperature(UnitSystem units, float altitude);

@@ -9,7 +9,7 @@ namespace {
 // The clock's window starts empty: the screen's pass fills in what an empty one takes.
 constexpr EntryDef kEntries[] = {
     {.option = "clock", .key = "clock", .label = "Clock Frequency", .help = "clock frequency", .fixed_unit = " Khz ",
-     .data_unit = "Khz", .width = 5, .default_text = {.us = "400", .offered = false}, .zero_allowed = true},
+     .symbol = "kHz", .width = 5, .default_text = {.us = "400", .offered = false}, .zero_allowed = true},
     {.option = "spacing", .key = "spacing", .label = "Screen Spacing", .help = "screen spacing",
      .quantity = Quantity::ScreenSpacing, .width = 5, .zero_allowed = true},
     {.option = "count", .key = "count", .label = "Octal Count", .help = "count", .data_unit = "octal", .width = 5,

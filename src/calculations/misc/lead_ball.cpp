@@ -8,15 +8,16 @@ namespace {
 constexpr int kFigureCol = 50;
 
 constexpr EntryDef kEntries[kBallKnowns] = {
-    {.option = "grams", .key = "grams", .label = "grams", .help = "weight in grams", .width = 10, .zero_allowed = true},
-    {.option = "grains", .key = "grains", .label = "grains", .help = "weight in grains", .width = 10,
+    {.option = "grams", .key = "grams", .label = "grams", .help = "weight in grams", .symbol = "g", .width = 10,
      .zero_allowed = true},
-    {.option = "ounces", .key = "ounces", .label = "ounces", .help = "weight in ounces", .width = 10,
+    {.option = "grains", .key = "grains", .label = "grains", .help = "weight in grains", .symbol = "gr", .width = 10,
      .zero_allowed = true},
-    {.option = "inches", .key = "inches", .label = "inches", .help = "diameter in inches", .width = 10,
+    {.option = "ounces", .key = "ounces", .label = "ounces", .help = "weight in ounces", .symbol = "oz", .width = 10,
+     .zero_allowed = true},
+    {.option = "inches", .key = "inches", .label = "inches", .help = "diameter in inches", .symbol = "in", .width = 10,
      .zero_allowed = true},
     {.option = "millimetres", .key = "millimetres", .label = "millimetres", .help = "diameter in millimetres",
-     .width = 10, .zero_allowed = true},
+     .symbol = "mm", .width = 10, .zero_allowed = true},
     {.option = "gauge", .key = "gauge", .label = "gauge", .help = "gauge (bore)", .width = 10, .zero_allowed = true},
 };
 

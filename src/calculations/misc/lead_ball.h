@@ -21,11 +21,11 @@ EntryTable lead_ball_entries();
 // Each quantity as a result: its key and its label, as the screen writes it on its row from
 // column 20.
 inline constexpr std::array<ResultDef, kBallQuantities> kBallResults{{
-    {.key = "grams", .label = " Grams"},
-    {.key = "grains", .label = " Grains"},
-    {.key = "ounces", .label = " Ounces"},
-    {.key = "inches", .label = " Inches"},
-    {.key = "millimetres", .label = " Millimetres"},
+    {.key = "grams", .label = " Grams", .symbol = "g"},
+    {.key = "grains", .label = " Grains", .symbol = "gr"},
+    {.key = "ounces", .label = " Ounces", .symbol = "oz"},
+    {.key = "inches", .label = " Inches", .symbol = "in"},
+    {.key = "millimetres", .label = " Millimetres", .symbol = "mm"},
     {.key = "gauge", .label = " Gauge (Bore)"},
     {.key = "ballistic_coefficient", .label = " Ballistic Coeff."},
 }};

@@ -50,10 +50,10 @@ Outcome<CompareRawDataResult> compare_raw_data(const std::vector<float>& one, co
                               *comparison->lines};
 }
 
-std::vector<NamedFigure> case_figures(const ShownCase& c) {
-  return {{{.key = "mean", .label = "Mean"}, c.mean},
-          {{.key = "variance", .label = "Var. (s2)"}, c.variance},
-          {{.key = "sd", .label = "S.D. (s)"}, c.sd},
+std::vector<NamedFigure> case_figures(const ShownCase& c, std::string_view unit) {
+  return {{{.key = "mean", .label = "Mean"}, c.mean, std::string(unit)},
+          {{.key = "variance", .label = "Var. (s2)"}, c.variance, squared_unit(unit)},
+          {{.key = "sd", .label = "S.D. (s)"}, c.sd, std::string(unit)},
           {{.key = "entries", .label = "Entries"}, c.entries}};
 }
 

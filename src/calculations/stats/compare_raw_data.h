@@ -30,8 +30,9 @@ struct CompareRawDataResult {
   ProbabilityLines lines;
 };
 
-// The figures of a case with their names: mean, variance, standard deviation, entries.
-std::vector<NamedFigure> case_figures(const ShownCase& shown_case);
+// The figures of a case with their names: mean, variance, standard deviation, entries; unit: the
+// velocities' ("ft/s").
+std::vector<NamedFigure> case_figures(const ShownCase& shown_case, std::string_view unit);
 
 // Refused when a sample has fewer than 3 entries (the entry is the sample, 0 or 1), or as
 // compare_samples refuses; a comparison without a probability is refused as a count below 3

@@ -68,24 +68,25 @@ Outcome<FunctionsResult> functions(const std::vector<float>& values) {
   return r;
 }
 
-std::vector<NamedFigure> functions_figures(const FunctionsResult& f) {
+std::vector<NamedFigure> functions_figures(const FunctionsResult& f, std::string_view unit) {
+  const std::string v(unit), v2 = squared_unit(unit);
   std::vector<NamedFigure> figures = {
       {{.key = "entries", .label = "Entries"}, f.entries},
-      {{.key = "low", .label = "Low"}, f.low},
-      {{.key = "mean", .label = "Mean"}, f.mean},
-      {{.key = "high", .label = "High"}, f.high},
-      {{.key = "population_variance", .label = "Variance (sigma2)"}, f.population_variance},
-      {{.key = "population_sd", .label = "Std. Deviation (sigma)"}, f.population_sd},
-      {{.key = "sample_variance", .label = "Variance (s2)"}, f.sample_variance},
-      {{.key = "sample_sd", .label = "Std. Deviation (s)"}, f.sample_sd},
-      {{.key = "ci95_low", .label = "95% low (normal)"}, f.low95},
-      {{.key = "ci95_high", .label = "95% high (normal)"}, f.high95},
-      {{.key = "ci99_low", .label = "99% low (normal)"}, f.low99},
-      {{.key = "ci99_high", .label = "99% high (normal)"}, f.high99},
-      {{.key = "t_ci95_low", .label = "95% low (Student's t)"}, f.t_low95},
-      {{.key = "t_ci95_high", .label = "95% high (Student's t)"}, f.t_high95},
-      {{.key = "sd_ci95_low", .label = "SD 95% low (chi-square)"}, f.sd_low95},
-      {{.key = "sd_ci95_high", .label = "SD 95% high (chi-square)"}, f.sd_high95},
+      {{.key = "low", .label = "Low"}, f.low, v},
+      {{.key = "mean", .label = "Mean"}, f.mean, v},
+      {{.key = "high", .label = "High"}, f.high, v},
+      {{.key = "population_variance", .label = "Variance (sigma2)"}, f.population_variance, v2},
+      {{.key = "population_sd", .label = "Std. Deviation (sigma)"}, f.population_sd, v},
+      {{.key = "sample_variance", .label = "Variance (s2)"}, f.sample_variance, v2},
+      {{.key = "sample_sd", .label = "Std. Deviation (s)"}, f.sample_sd, v},
+      {{.key = "ci95_low", .label = "95% low (normal)"}, f.low95, v},
+      {{.key = "ci95_high", .label = "95% high (normal)"}, f.high95, v},
+      {{.key = "ci99_low", .label = "99% low (normal)"}, f.low99, v},
+      {{.key = "ci99_high", .label = "99% high (normal)"}, f.high99, v},
+      {{.key = "t_ci95_low", .label = "95% low (Student's t)"}, f.t_low95, v},
+      {{.key = "t_ci95_high", .label = "95% high (Student's t)"}, f.t_high95, v},
+      {{.key = "sd_ci95_low", .label = "SD 95% low (chi-square)"}, f.sd_low95, v},
+      {{.key = "sd_ci95_high", .label = "SD 95% high (chi-square)"}, f.sd_high95, v},
   };
   if (f.q) figures.push_back({{.key = "q", .label = "Q"}, *f.q});
   return figures;

@@ -40,7 +40,7 @@ struct FunctionsResult {
 Outcome<FunctionsResult> functions(const std::vector<float>& values);
 
 // Every figure of the result with its name, in the order the command line lists them: the
-// screen's, then the intervals not on it, Q last when there is one.
-std::vector<NamedFigure> functions_figures(const FunctionsResult& result);
+// screen's, then the intervals not on it, Q last when there is one. unit: the values' ("ft/s").
+std::vector<NamedFigure> functions_figures(const FunctionsResult& result, std::string_view unit);
 
 }  // namespace travo::calculations

@@ -101,6 +101,8 @@ Outcome<LadderResult, std::string> ladder(const LadderEntries& entries) {
   const bool charge = entries.by == SteppedQuantity::Charge;
   result.step_unit = charge ? (metric ? "gm." : "gr.") : (metric ? "mm." : "in.");
   result.step_name = charge ? "charge" : "depth";
+  result.velocity_symbol = unit_of(Quantity::Velocity, metric).symbol;
+  result.step_symbol = unit_of(charge ? Quantity::PowderWeight : Quantity::BulletDiameter, metric).symbol;
   return result;
 }
 
@@ -109,22 +111,34 @@ std::vector<std::string> ladder_row_figures(const LadderRow& row) {
           row.sd_ci95_low, row.sd_ci95_high, row.delta, row.per_unit,  row.p_previous, row.flat ? "true" : "false"};
 }
 
-std::string ladder_unit(const LadderResult& result, LadderUnit unit) {
+namespace {
+
+std::string unit_in(LadderUnit unit, const std::string& velocity, const std::string& step) {
   switch (unit) {
     case LadderUnit::None: break;
-    case LadderUnit::Step: return result.step_unit;
-    case LadderUnit::Velocity: return result.velocity_unit;
-    case LadderUnit::VelocityPerStep: return result.velocity_unit + " per " + result.step_unit;
+    case LadderUnit::Step: return step;
+    case LadderUnit::Velocity: return velocity;
+    case LadderUnit::VelocityPerStep: return velocity + " per " + step;
   }
   return {};
 }
 
+}  // namespace
+
+std::string ladder_unit(const LadderResult& result, LadderUnit unit) {
+  return unit_in(unit, result.velocity_unit, result.step_unit);
+}
+
+std::string ladder_symbol(const LadderResult& result, LadderUnit unit) {
+  return unit_in(unit, result.velocity_symbol, result.step_symbol);
+}
+
 std::vector<NamedFigure> ladder_fit_figures(const LadderResult& r) {
-  const std::string slope = ladder_unit(r, LadderUnit::VelocityPerStep);
+  const std::string slope = ladder_symbol(r, LadderUnit::VelocityPerStep);
   return {{{.key = "slope"}, r.slope, slope},
           {{.key = "slope_ci95_low"}, r.slope_ci95_low, slope},
           {{.key = "slope_ci95_high"}, r.slope_ci95_high, slope},
-          {{.key = "intercept"}, r.intercept, r.velocity_unit}};
+          {{.key = "intercept"}, r.intercept, r.velocity_symbol}};
 }
 
 std::vector<NamedFigure> ladder_flat_run_figures(const LadderResult& r) {
@@ -134,7 +148,7 @@ std::vector<NamedFigure> ladder_flat_run_figures(const LadderResult& r) {
     last = r.rows[static_cast<std::size_t>(run->last)].charge;
     steps = std::to_string(run->last - run->first + 1);
   }
-  return {{{.key = "first"}, first, r.step_unit}, {{.key = "last"}, last, r.step_unit}, {{.key = "steps"}, steps, ""}};
+  return {{{.key = "first"}, first, r.step_symbol}, {{.key = "last"}, last, r.step_symbol}, {{.key = "steps"}, steps, ""}};
 }
 
 }  // namespace travo::calculations

@@ -37,6 +37,7 @@ struct LadderResult {
   std::string slope, slope_ci95_low, slope_ci95_high, intercept;  // empty without a line
   std::string velocity_unit;  // "f/s" or "m/s"
   std::string step_unit;      // "gr.", "gm.", "in." or "mm."
+  std::string velocity_symbol, step_symbol;  // the same by their symbols, as the data name them
   std::string step_name;      // "charge" or "depth"
 };
 
@@ -65,8 +66,10 @@ inline constexpr std::array<LadderColumn, 13> kLadderColumns{{
 }};
 // A step's figures in the columns' order.
 std::vector<std::string> ladder_row_figures(const LadderRow& row);
-// A column's unit in the result's units: "gr.", "f/s", "f/s per gr.", or none.
+// A column's unit in the result's units: "gr.", "f/s", "f/s per gr.", or none; and as the data
+// name it: "gr", "ft/s", "ft/s per gr".
 std::string ladder_unit(const LadderResult& result, LadderUnit unit);
+std::string ladder_symbol(const LadderResult& result, LadderUnit unit);
 // The line over every shot (slope, its 95% interval, intercept) and the longest run of flat steps
 // (its first and last charge and how many steps), each figure empty where the ladder has none.
 std::vector<NamedFigure> ladder_fit_figures(const LadderResult& result);

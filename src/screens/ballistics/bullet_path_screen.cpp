@@ -101,11 +101,11 @@ class BulletPathScreen final : public Form {
     if (outcome.refused()) {
       const calculations::LimitRefusal& why = outcome.refusal();
       if (why.limit == calculations::LimitCode::VelocityFloor) {
-        show_limit_message(why.limit);
+        show_limit_message(why);
         return KeyResult::Leave;
       }
       erase_marker(5);
-      show_limit_message(why.limit);
+      show_limit_message(why);
       go_to(why.entry);
       return KeyResult::Handled;
     }

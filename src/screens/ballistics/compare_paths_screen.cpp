@@ -76,8 +76,8 @@ class ComparePathsScreen final : public Form {
   // The remembered velocity and range change only when their fields are left forwards.
   bool accept_forward(const std::string& edited) override {
     const auto entry = static_cast<float>(text_to_number(edited));
-    if (const auto why = check_line_entry(current(), entry, settings().unit_system())) {
-      show_limit_message(why->limit);
+    if (const auto why = check_line_entry(current(), entry, settings().unit_system(), velocity_)) {
+      show_limit_message(*why);
       return false;
     }
     if (current() == kLineVelocity) velocity_ = entry;
@@ -100,7 +100,7 @@ class ComparePathsScreen final : public Form {
     const int row = field(kLineWeight).row;
     const auto outcome = compare_paths_line(line());
     if (outcome.refused()) {
-      show_limit_message(outcome.refusal().limit);
+      show_limit_message(outcome.refusal());
       start_line(row);  // the next line is typed over this one
       return KeyResult::Handled;
     }

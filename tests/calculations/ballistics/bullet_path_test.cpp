@@ -77,7 +77,7 @@ TEST(BulletPathCalculation, ReferenceTableInUsUnits) {
   EXPECT_EQ(table_text(*outcome), expected);
   EXPECT_EQ(outcome->lines[kPathRangeLine].label, "RANGE    ");
   EXPECT_EQ(outcome->lines[kPathBoreLine].label, "PATH    0");
-  EXPECT_EQ(outcome->lines[2].unit, "ft-lb");
+  EXPECT_EQ(outcome->lines[2].unit, "ft·lbf");
   EXPECT_EQ(outcome->range.label, " yds ");
   // The mixed system keeps U.S. units for a trajectory.
   const auto mixed = bullet_path(with(reference(), [](BulletPathEntries& e) { e.units = UnitSystem::Mixed; }));
@@ -141,10 +141,36 @@ TEST(BulletPathCalculation, ProgramLimitsNameTheirEntry) {
       {"angle 89", with(us, [](E e) { e.angle = 89; }), LimitCode::None, kNoEntry},
       {"angle 89.5 rounds to 90", with(us, [](E e) { e.angle = 89.5f; }), LimitCode::Angle, kPathAngle},
       {"angle 90", with(us, [](E e) { e.angle = 90; }), LimitCode::Angle, kPathAngle},
-      {"400 f/s", with(us, [](E e) { e.velocity = 400; e.interval = 20; }), LimitCode::None, kNoEntry},
+      {"400 f/s", with(us, [](E e) { e.velocity = 400; e.interval = 20; e.bc = 0.2f; }), LimitCode::None, kNoEntry},
       {"399 f/s", with(us, [](E e) { e.velocity = 399; }), LimitCode::MuzzleVelocity, kPathVelocity},
-      {"122 m/s", with(metric, [](E e) { e.velocity = 122; e.interval = 20; }), LimitCode::None, kNoEntry},
+      {"122 m/s", with(metric, [](E e) { e.velocity = 122; e.interval = 20; e.bc = 0.2f; }), LimitCode::None, kNoEntry},
       {"121 m/s", with(metric, [](E e) { e.velocity = 121; e.interval = 20; }), LimitCode::MuzzleVelocity, kPathVelocity},
+      // Where the closed form stops giving figures that can be: the muzzle velocity, and the
+      // coefficient in the band of the muzzle velocity, each in the unit system's own figures.
+      {"5000 f/s", with(us, [](E e) { e.velocity = 5000; }), LimitCode::None, kNoEntry},
+      {"5001 f/s", with(us, [](E e) { e.velocity = 5001; }), LimitCode::MaxMuzzleVelocity, kPathVelocity},
+      {"1524 m/s", with(metric, [](E e) { e.velocity = 1524; }), LimitCode::None, kNoEntry},
+      {"1525 m/s", with(metric, [](E e) { e.velocity = 1525; }), LimitCode::MaxMuzzleVelocity, kPathVelocity},
+      {"miXed takes f/s", with(us, [](E e) { e.units = UnitSystem::Mixed; e.velocity = 5001; }),
+       LimitCode::MaxMuzzleVelocity, kPathVelocity},
+      {"0.85 at 3000 f/s", with(us, [](E e) { e.velocity = 3000; e.bc = 0.85f; }), LimitCode::None, kNoEntry},
+      {"0.851 at 3000 f/s", with(us, [](E e) { e.velocity = 3000; e.bc = 0.851f; }), LimitCode::Coefficient,
+       kPathCoefficient},
+      {"0.75 at 3001 f/s", with(us, [](E e) { e.velocity = 3001; e.bc = 0.75f; }), LimitCode::None, kNoEntry},
+      {"0.76 at 3001 f/s", with(us, [](E e) { e.velocity = 3001; e.bc = 0.76f; }), LimitCode::Coefficient,
+       kPathCoefficient},
+      {"1 at 2500 f/s", with(us, [](E e) { e.velocity = 2500; e.bc = 1; }), LimitCode::None, kNoEntry},
+      {"0.21 at 600 f/s", with(us, [](E e) { e.velocity = 600; e.interval = 20; e.bc = 0.21f; }), LimitCode::Coefficient,
+       kPathCoefficient},
+      {"0.6 at 1200 f/s", with(us, [](E e) { e.velocity = 1200; e.bc = 0.6f; }), LimitCode::None, kNoEntry},
+      {"0.85 at 914 m/s", with(metric, [](E e) { e.velocity = 914; e.bc = 0.85f; }), LimitCode::None, kNoEntry},
+      {"0.85 at 915 m/s", with(metric, [](E e) { e.velocity = 915; e.bc = 0.85f; }), LimitCode::Coefficient,
+       kPathCoefficient},
+      {"9.999 at 2800 f/s", with(us, [](E e) { e.bc = 9.999f; }), LimitCode::Coefficient, kPathCoefficient},
+      {"the velocity before the coefficient", with(us, [](E e) { e.velocity = 5001; e.bc = 9; }),
+       LimitCode::MaxMuzzleVelocity, kPathVelocity},
+      {"the point-mass engine takes any coefficient", with(us, [](E e) { e.bc = 9.999f; e.drag = DragModel::G1; }),
+       LimitCode::None, kNoEntry},
       {"intervals before velocity", with(us, [](E e) { e.intervals = 10; e.velocity = 399; }), LimitCode::Intervals,
        kPathIntervals},
       {"range before angle", with(us, [](E e) { e.interval = 167; e.angle = 90; }), LimitCode::Range, kPathInterval},
@@ -161,6 +187,16 @@ TEST(BulletPathCalculation, ProgramLimitsNameTheirEntry) {
     EXPECT_EQ(outcome.refusal().limit, c.limit);
     EXPECT_EQ(outcome.refusal().entry, c.entry);
   }
+  // The limit message names the band's figures; the entries' table holds the same limits.
+  const auto high = bullet_path(with(us, [](E e) { e.bc = 1.2f; }));
+  ASSERT_TRUE(high.refused());
+  EXPECT_EQ(high.refusal().message,
+            "The Program Limits have been exceeded. The maximum Ballistic Coefficient is 0.85 up to 3000 f/s or 914 m/s.");
+  EXPECT_EQ(high.refusal().line.text, " The maximum Ballistic Coefficient is 0.85 up to 3000 f/s or 914 m/s. ");
+  EXPECT_EQ(high.refusal().line.col, 5);
+  const auto& limits = bullet_path_entries()[kPathCoefficient].banded.bands;
+  ASSERT_FALSE(limits.empty());
+  EXPECT_EQ(limits.back().up_to, bullet_path_entries()[kPathVelocity].upper_limit.value);
   // 8.5 intervals make eight: the muzzle and eight range points, and eight zero ranges.
   const auto eight = bullet_path(with(us, [](E e) { e.intervals = 8.5f; }));
   ASSERT_FALSE(eight.refused());

@@ -36,11 +36,18 @@ TEST(ComparePathsCalculation, EntriesAreCheckedInWorkingUnits) {
       {"1372 m is 4501.3 ft", kLineRange, 1372, UnitSystem::Metric, LimitCode::Range},
       {"a zero range is the zero notice's", kLineRange, 0, UnitSystem::Us, LimitCode::None},
       {"the weight has no limit", kLineWeight, 99999, UnitSystem::Us, LimitCode::None},
-      {"nor the coefficient", kLineCoefficient, 0, UnitSystem::Us, LimitCode::None},
+      {"a zero coefficient is the zero notice's", kLineCoefficient, 0, UnitSystem::Us, LimitCode::None},
+      {"5000 f/s", kLineVelocity, 5000, UnitSystem::Us, LimitCode::None},
+      {"5001 f/s", kLineVelocity, 5001, UnitSystem::Us, LimitCode::MaxMuzzleVelocity},
+      {"1525 m/s", kLineVelocity, 1525, UnitSystem::Metric, LimitCode::MaxMuzzleVelocity},
+      // The coefficient in the band of the line's muzzle velocity (2800 f/s, or m/s in metric).
+      {"0.85 at 2800 f/s", kLineCoefficient, 0.85f, UnitSystem::Us, LimitCode::None},
+      {"0.86 at 2800 f/s", kLineCoefficient, 0.86f, UnitSystem::Us, LimitCode::Coefficient},
+      {"0.6 at 2800 m/s is in the last band", kLineCoefficient, 0.6f, UnitSystem::Metric, LimitCode::None},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.why);
-    const auto why = check_line_entry(c.entry, c.value, c.units);
+    const auto why = check_line_entry(c.entry, c.value, c.units, 2800);
     if (c.limit == LimitCode::None) {
       EXPECT_FALSE(why.has_value());
       continue;
@@ -73,8 +80,8 @@ TEST(ComparePathsCalculation, LineResultsAtTheirColumns) {
       {"a faster bullet", {UnitSystem::Us, 150, 3000, 300, 0.4f}, {"35:2997"}},
       // Wider figures run on to the left of their columns.
       {"figures wider than their pictures",
-       {UnitSystem::Us, 99999, 99999, 1, 9},
-       {"29:2219933000", "41:0.017", "47:99998", "48:2219895000", "60:  0.0", "67:  0.1", "74:  3.0"}},
+       {UnitSystem::Us, 99999, 5000, 100, 0.6f},
+       {"32:5549944", "41:0.060", "48:4812", "51:5140148", "60:  0.2", "67:  0.7", "74:  0.0"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.why);

@@ -30,6 +30,11 @@ TEST(AtmosphericCorrection, FactorInEachUnitSystem) {
       {"U.S. 30000 ft, the offered temperature", {UnitSystem::Us, 30000, -47.974f, 29.92f}, "2.492"},
       {"a negative altitude is used as entered", {UnitSystem::Us, -500, 59, 29.92f}, "0.982"},
       {"a factor wider than its picture", {UnitSystem::Us, 0, 59, 0.001f}, "29920.000"},
+      // A sea-level pressure has the altitude applied to it; a barometer's reading at the altitude has it already.
+      {"U.S. 4500 ft, 75 °F, QNH 25.4", {UnitSystem::Us, 4500, 75, 25.4f}, "1.434"},
+      {"U.S. 4500 ft, 75 °F, 25.4 read there", {UnitSystem::Us, 4500, 75, 25.4f, true}, "1.214"},
+      {"U.S. 0 ft, 75 °F, 25.4", {UnitSystem::Us, 0, 75, 25.4f}, "1.214"},
+      {"Metric 1500 m, 5 °C, 84.6 kPa read there", {UnitSystem::Metric, 1500, 5, 84.6f, true}, "1.156"},
   };
   for (const FactorCase& c : cases) {
     SCOPED_TRACE(c.name);

@@ -93,6 +93,10 @@ TEST(BulletPath, ProgramLimitsGoBackToTheirEntry) {
       {"3 x 501 yd", false, with([](Entries& e) { e.intervals = "3"; e.interval = "501"; }), 8},
       {"angle 90", false, with([](Entries& e) { e.angle = "90"; }), 12},
       {"121 m/s", true, with([](Entries& e) { e.interval = "20"; e.velocity = "121"; }), 16},
+      {"5001 f/s", false, with([](Entries& e) { e.velocity = "5001"; }), 16},
+      {"1525 m/s", true, with([](Entries& e) { e.velocity = "1525"; }), 16},
+      {"a coefficient of 0.9 at 2800 f/s", false, with([](Entries& e) { e.coefficient = ".9"; }), 18},
+      {"and at 853 m/s", true, with([](Entries& e) { e.velocity = "853"; e.coefficient = ".9"; }), 18},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -15,11 +15,10 @@ const std::string kVelocityDrop = "{Alt+C}{Enter}";
 const std::string kCompareBullets = "{Alt+C}{Down}{Enter}NN";
 const std::string kBulletShape = "{Alt+C}{Down}{Down}{Enter}N";
 
-std::string path_entries(const std::string& intervals, const std::string& velocity) {
+std::string path_entries(const std::string& intervals, const std::string& velocity, const std::string& bc = ".4") {
   std::string keys;
   for (const std::string& value : {std::string("1"), intervals, std::string("100"), std::string("1.5"),
-                                   std::string("0"), std::string("150"), velocity, std::string(".4"),
-                                   std::string("10")})
+                                   std::string("0"), std::string("150"), velocity, bc, std::string("10")})
     keys += "{Alt+C}" + value + "{Enter}";
   return keys;
 }
@@ -42,6 +41,13 @@ TEST(PauseNotices, ShownInTheMessageBoxColourForTheirTicksThenGone) {
        " The maximum Number of Intervals is 9 ", 60},
       {"slow muzzle velocity", kBulletPath + path_entries("9", "399") + "{F5}", 23, 14,
        " The minimum Muzzle Velocity is 400 f/s or 122 m/s. ", 60},
+      // Where the closed form stops giving figures that can be.
+      {"fast muzzle velocity", kBulletPath + path_entries("9", "5001") + "{F5}", 23, 13,
+       " The maximum Muzzle Velocity is 5000 f/s or 1524 m/s. ", 60},
+      {"coefficient above its velocity's band", kBulletPath + path_entries("9", "2800", "1.2") + "{F5}", 23, 5,
+       " The maximum Ballistic Coefficient is 0.85 up to 3000 f/s or 914 m/s. ", 60},
+      {"coefficient on Compare Paths", kComparePaths + "150{Enter}3200{Enter}300{Enter}.9{Enter}", 23, 5,
+       " The maximum Ballistic Coefficient is 0.75 up to 3500 f/s or 1067 m/s. ", 60},
       {"zero on Compare Paths", kComparePaths + "0{Enter}", 24, 29, "─╢ No Zeros please! ╟─", 45},
       {"range on Compare Paths", kComparePaths + "150{Enter}2800{Enter}1501{Enter}", 23, 18,
        " The maximum range is 1500 yds / 1350 mtr. ", 60},
