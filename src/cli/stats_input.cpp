@@ -207,7 +207,6 @@ std::string json_summary(const chrono::Series& series) {
 
 }  // namespace
 
-std::string device_choices() { return format_names(" or "); }
 
 chrono::ReadOptions stats_read_options(const Options& options, chrono::VelocityUnit unit) {
   chrono::ReadOptions read{.preferred_unit = unit, .include_sighters = options.has("sighters"), .column = column_of(options)};

@@ -23,9 +23,6 @@ struct StatsSource {
 // --device, --column and --sighters, with the unit of the unit system.
 chronograph::ReadOptions stats_read_options(const Options& options, chronograph::VelocityUnit unit);
 
-// The formats --device takes, from the table of formats: "radar, ..., optical or plain".
-std::string device_choices();
-
 // Reads the operand; refused with one line naming it and why (every bad line of a plain list).
 StatsSource read_stats_source(const std::string& operand, const chronograph::ReadOptions& options, CommandIo& io);
 
