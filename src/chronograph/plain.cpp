@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "chronograph/formats.h"
+#include "chronograph/impacts.h"
 #include "chronograph/text_records.h"
 
 namespace travo::chronograph::detail {
@@ -80,9 +81,92 @@ Layout layout_of(std::string_view text) {
   return {};
 }
 
+// The columns of a plain file of impacts: x and y in one unit, and a velocity beside them if the
+// header names one.
+struct ImpactHeader {
+  std::size_t x = 0, y = 0;
+  ImpactUnit unit = ImpactUnit::Inch;
+  std::optional<std::size_t> velocity;
+  std::optional<VelocityUnit> velocity_unit;
+};
+
+ImpactHeader impact_header(const Cells& header) {
+  std::optional<std::size_t> x, y;
+  ImpactHeader found;
+  for (std::size_t i = 0; i < header.size(); ++i) {
+    if (!x && impact_column_unit(header[i], 'x')) x = i;
+    if (!y && impact_column_unit(header[i], 'y')) y = i;
+  }
+  if (!x || !y)
+    refuse("a file of impacts needs a header naming its columns 'x (U)' and 'y (U)', U one of in, inch, mm, cm, moa, mil");
+  const ImpactUnit x_unit = *impact_column_unit(header[*x], 'x');
+  const ImpactUnit y_unit = *impact_column_unit(header[*y], 'y');
+  if (x_unit != y_unit)
+    refuse("x is in " + std::string(impact_unit_name(x_unit)) + " and y in " + std::string(impact_unit_name(y_unit)) +
+           ": the impacts need one unit");
+  found.x = *x;
+  found.y = *y;
+  found.unit = x_unit;
+  for (std::size_t i = 0; i < header.size() && !found.velocity; ++i)
+    if (i != *x && i != *y && names_velocity(header[i])) {
+      found.velocity = i;
+      found.velocity_unit = unit_named_by(header[i]);
+    }
+  return found;
+}
+
+// A plain CSV of impacts, x right and y up from the aim point: a header "x (U),y (U)", then a row
+// a shot, numbered in order. A row without x or y is a shot left out of the group with its reason;
+// a cell that is not a number, as in a list of velocities, refuses the file with its line.
+std::vector<Series> read_plain_impacts(std::string_view text, const Layout& layout, const ReadOptions& options) {
+  if (layout.separator == '\0') refuse("a file of impacts needs a header naming its columns 'x (U)' and 'y (U)'");
+  Series series{.unit = options.preferred_unit};
+  std::optional<ImpactHeader> header;
+  std::vector<std::string> bad;
+  int first_bad = 0, number = 0;
+  Records records(text);
+  Cells cells;
+  bool hint = layout.hint_line;
+  while (records.next()) {
+    if (single_value(records.text()).empty()) continue;
+    if (std::exchange(hint, false)) continue;  // "sep=;"
+    records.refuse_nul();
+    cells.split(records.text(), layout.separator);
+    if (!header) {
+      header = impact_header(cells);
+      series.impact_unit = header->unit;
+      if (header->velocity_unit) series.unit = *header->velocity_unit;
+      continue;
+    }
+    ShotImpact shot{.number = ++number};
+    read_impact(shot, cells.at_or_empty(header->x), cells.at_or_empty(header->y), layout.comma_decimal);
+    std::string why = shot.missing.find("is not a number") != std::string::npos ? shot.missing : std::string();
+    if (header->velocity) {
+      const std::string_view speed = cells.at_or_empty(*header->velocity);
+      const auto velocity = parse_decimal(speed, layout.comma_decimal);
+      if (!velocity && !speed.empty() && why.empty()) why = "velocity " + quoted(speed) + " is not a number";
+      add_reading(series, number, velocity);
+    }
+    if (!why.empty()) {
+      bad.push_back(std::to_string(records.line()) + ": " + why);
+      if (first_bad == 0) first_bad = records.line();
+    }
+    series.impacts.push_back(std::move(shot));
+  }
+  if (!bad.empty()) {
+    std::string reason = "line " + bad.front();
+    if (bad.size() > 1) reason += " (and " + std::to_string(bad.size() - 1) + " more lines that do not read)";
+    throw Refused{reason, bad, first_bad};
+  }
+  std::vector<Series> read;
+  read.push_back(std::move(series));
+  return read;
+}
+
 }  // namespace
 
 std::vector<Series> read_plain(std::string_view text, const ReadOptions& options) {
+  if (options.impacts) return read_plain_impacts(text, layout_of(text), options);
   const ColumnChoice& column = options.column;
   if (column.number && *column.number < 1) refuse("column numbers begin at 1");
   const Layout layout = layout_of(text);

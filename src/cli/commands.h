@@ -23,6 +23,7 @@ CommandDef path_command();
 CommandDef bc_command();
 CommandDef stats_command();
 CommandDef ladder_command();
+CommandDef group_command();
 std::vector<CommandDef> misc_commands();
 
 // Every subcommand, in the order the usage text lists them.
