@@ -1,5 +1,6 @@
 #include "chronograph/impacts.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <utility>
@@ -100,7 +101,7 @@ std::optional<DeviceGroupSize> parse_group_size(std::string_view cell) {
   return DeviceGroupSize{measure->value, *unit, measure->step};
 }
 
-void read_impact(ShotImpact& shot, std::string_view x_text, std::string_view y_text, bool comma_allowed) {
+void read_impact(ShotImpact& shot, std::string_view x_text, std::string_view y_text, bool comma_allowed, Series& series) {
   x_text = trim(x_text);
   y_text = trim(y_text);
   if (x_text.empty() || y_text.empty()) {
@@ -115,6 +116,8 @@ void read_impact(ShotImpact& shot, std::string_view x_text, std::string_view y_t
     shot.missing = "y " + quoted(y_text) + " is not a number";
   } else {
     shot.impact = Impact{*x, *y};
+    const double step = std::min(last_digit_step(x_text), last_digit_step(y_text));
+    if (series.impact_step == 0.0 || step < series.impact_step) series.impact_step = step;
   }
 }
 

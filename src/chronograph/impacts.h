@@ -23,7 +23,8 @@ std::optional<TargetDistance> parse_distance(std::string_view cell);
 // A group size as a target writes it: "4.23 inch", "107 mm", "0.68 moa" (above zero).
 std::optional<DeviceGroupSize> parse_group_size(std::string_view cell);
 
-// The impact of a row from its x and y cells, or why there is none.
-void read_impact(ShotImpact& shot, std::string_view x, std::string_view y, bool comma_allowed);
+// The impact of a row from its x and y cells, or why there is none; the series' step of the
+// impacts' last digit follows the finest of them.
+void read_impact(ShotImpact& shot, std::string_view x, std::string_view y, bool comma_allowed, Series& series);
 
 }  // namespace travo::chronograph::detail

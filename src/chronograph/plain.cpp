@@ -139,7 +139,7 @@ std::vector<Series> read_plain_impacts(std::string_view text, const Layout& layo
       continue;
     }
     ShotImpact shot{.number = ++number};
-    read_impact(shot, cells.at_or_empty(header->x), cells.at_or_empty(header->y), layout.comma_decimal);
+    read_impact(shot, cells.at_or_empty(header->x), cells.at_or_empty(header->y), layout.comma_decimal, series);
     std::string why = shot.missing.find("is not a number") != std::string::npos ? shot.missing : std::string();
     if (header->velocity) {
       const std::string_view speed = cells.at_or_empty(*header->velocity);

@@ -123,10 +123,10 @@ std::string_view id_of(const Cells& cells, const Columns& columns) {
 }
 
 // Where the row's shot struck, in the string's impact unit, with the target's own angles beside.
-ShotImpact impact_of(const Cells& cells, const Columns& columns, int number, bool sighter) {
+ShotImpact impact_of(const Cells& cells, const Columns& columns, int number, bool sighter, Series& series) {
   ShotImpact shot{.number = number, .id = label_text(id_of(cells, columns)), .sighter = sighter,
                   .hidden = icontains(cells.at_or_empty(columns.tags), "hidden")};
-  read_impact(shot, cells.at_or_empty(columns.impact->x), cells.at_or_empty(columns.impact->y), false);
+  read_impact(shot, cells.at_or_empty(columns.impact->x), cells.at_or_empty(columns.impact->y), false, series);
   if (columns.angle) {
     const auto x = parse_coordinate(cells.at_or_empty(columns.angle->x), false);
     const auto y = parse_coordinate(cells.at_or_empty(columns.angle->y), false);
@@ -210,7 +210,7 @@ std::vector<Series> read_target(std::string_view text, const ReadOptions& option
     // With the sighters every shot is numbered in shooting order; without, the shots for record
     // (and the sighters apart, by their own ids).
     const int number = left_out ? ++sighters : options.include_sighters ? rows : ++record_shots;
-    if (columns.impact) series.back().impacts.push_back(impact_of(cells, columns, number, sighter));
+    if (columns.impact) series.back().impacts.push_back(impact_of(cells, columns, number, sighter, series.back()));
     if (!columns.velocity) continue;  // a string shot without a chronograph
     if (left_out) {
       series.back().left_out.push_back({number, "sighter", label_text(id_of(cells, columns))});

@@ -297,14 +297,13 @@ Report group_report(const Options& o, CommandIo& io) {
       for (std::string& line : charts::target_terminal(target_chart(g, units, glyphs), glyphs)) report.text.push_back(std::move(line));
     }
   }
-  if (format == Format::Text)
-    for (const StringGroup& g : result.strings)
-      if (!result.list || result.strings.size() <= 1) say(io.err, "group", read_line(g, read, units));
-  if (format == Format::Text && result.list)
-    say(io.err, "group", plural(result.strings.size(), "string", "strings") + " of " +
-                              plural(read.strings.size(), "string", "strings") + " from " +
-                              (o.operands().size() == 1 ? o.operands().front() : plural(o.operands().size(), "file", "files")) +
-                              " (" + read.formats + ")");
+  if (format == Format::Text && !result.list) say(io.err, "group", read_line(result.strings.front(), read, units));
+  if (format == Format::Text && result.list) {
+    const std::size_t shown = result.strings.size(), all = read.strings.size();
+    say(io.err, "group", (shown == all ? plural(all, "string", "strings") : std::to_string(shown) + " of " + plural(all, "string", "strings")) +
+                             " from " + (o.operands().size() == 1 ? o.operands().front() : plural(o.operands().size(), "file", "files")) +
+                             " (" + read.formats + ")");
+  }
   for (const std::string& line : warnings(result, read)) say(io.err, "group", line);
   return report;
 }

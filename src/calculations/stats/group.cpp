@@ -85,16 +85,20 @@ std::optional<DeviceGroupCheck> device_group_check(const chrono::Series& series,
     if (!shot.sighter && !shot.hidden && shot.impact) counted.push_back({rows[k].impact.x, rows[k].impact.y});
   }
   if (counted.size() < 2) return std::nullopt;
-  const double es = stats::extreme_spread(counted).distance;
-  double read = 0.0;
-  if (chrono::is_angular(device.unit)) {
-    if (!distance) return std::nullopt;
-    const stats::Angle angle = stats::angle_of(es, distance_in_length(distance->value, units));
-    read = device.unit == chrono::ImpactUnit::Moa ? angle.moa : angle.mil;
-  } else {
-    read = es / length_per(device.unit, units);
-  }
-  return DeviceGroupCheck{device, read, std::abs(read - device.size) <= 0.5 * device.step + 0.005 * device.size};
+  if (chrono::is_angular(device.unit) && !distance) return std::nullopt;
+  const double distance_length = distance ? distance_in_length(distance->value, units) : 0.0;
+  // A length in the length unit as the target's own size is written: a length, or an angle.
+  const auto in_device_unit = [&](double length) {
+    if (!chrono::is_angular(device.unit)) return length / length_per(device.unit, units);
+    const stats::Angle angle = stats::angle_of(length, distance_length);
+    return device.unit == chrono::ImpactUnit::Moa ? angle.moa : angle.mil;
+  };
+  const double read = in_device_unit(stats::extreme_spread(counted).distance);
+  // Each coordinate written to its last digit moves a shot by at most half of it each way, and the
+  // distance of two shots by at most sqrt(2) digits.
+  const double column_step = std::abs(in_length(series.impact_step, *series.impact_unit, units, distance_length));
+  const double allowance = 0.5 * device.step + 0.005 * device.size + std::sqrt(2.0) * in_device_unit(column_step);
+  return DeviceGroupCheck{device, read, std::abs(read - device.size) <= allowance};
 }
 
 // --exclude: the shots named move to those left out; each must be a shot of the string.

@@ -51,7 +51,9 @@ struct ImpactLeftOut {
 };
 
 // The target's own group size beside the extreme spread, in its unit, of the shots it counts
-// (those for record, not hidden): they agree within half its last written digit plus 0.5%.
+// (those for record, not hidden, whatever the entries leave in or out): they agree within half
+// its last written digit plus 0.5%, plus what writing the impacts to their own last digit can
+// move a spread (sqrt(2) of that digit).
 struct DeviceGroupCheck {
   chronograph::DeviceGroupSize device;
   double read = 0.0;
