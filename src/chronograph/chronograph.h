@@ -53,8 +53,10 @@ struct LeftOut {
   std::string id;   // the device's own name of the shot ("S1" for a sighter), where it writes one
 };
 
-// How a file names a shot: the device's own id where it writes one, else its number.
-inline std::string shot_name(int number, const std::string& id) { return id.empty() ? std::to_string(number) : id; }
+// How messages name a shot: the device's own id where it writes one ("S1", "(14)", "7"), else its
+// number; a number of the device's that is not the shot's number (sighters counted shift the
+// shots for record) beside it: "3 (id 1)".
+std::string shot_name(int number, const std::string& id);
 
 // The unit of the impacts on a target: a length, or the angle a length subtends at the distance.
 enum class ImpactUnit { Inch, Millimetre, Centimetre, Moa, Mil };

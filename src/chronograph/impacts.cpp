@@ -22,6 +22,13 @@ std::string_view impact_unit_name(ImpactUnit unit) {
 
 bool is_angular(ImpactUnit unit) { return unit == ImpactUnit::Moa || unit == ImpactUnit::Mil; }
 
+std::string shot_name(int number, const std::string& id) {
+  const std::string own = std::to_string(number);
+  if (id.empty() || id == own) return own;
+  if (id.find_first_not_of("0123456789") != std::string::npos) return id;
+  return own + " (id " + id + ")";
+}
+
 namespace detail {
 namespace {
 

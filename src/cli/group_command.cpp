@@ -65,9 +65,14 @@ ReadFiles read_files(const std::vector<std::string>& files, const chrono::ReadOp
   return read;
 }
 
+// The series as the calculation takes them: a series names its file only where it came from a
+// directory, so that its refusals name the file that was not given.
 std::vector<chrono::Series> series_of(const ReadFiles& read) {
   std::vector<chrono::Series> series;
-  for (const ReadString& s : read.strings) series.push_back(s.series);
+  for (const ReadString& s : read.strings) {
+    series.push_back(s.series);
+    if (series.back().file == s.operand) series.back().file.clear();
+  }
   return series;
 }
 

@@ -118,9 +118,10 @@ std::optional<std::string> exclude_shots(std::vector<ImpactRow>& rows, const chr
   return std::nullopt;
 }
 
-// "string 2", or the file's name when it holds the one string.
-std::string string_name(std::size_t index, std::size_t count) {
-  return count == 1 ? std::string("the file") : "string " + std::to_string(index);
+// "string 2" (with its file when a directory was read), or "the file" when it holds the one string.
+std::string string_name(std::size_t index, std::size_t count, const std::string& file = {}) {
+  if (count == 1) return "the file";
+  return "string " + std::to_string(index) + (file.empty() ? "" : " (" + file + ")");
 }
 
 std::optional<double> entered_distance(const StringEntryTexts& texts) {
@@ -137,14 +138,14 @@ Outcome<StringGroup> string_group(const chrono::Series& series, std::size_t inde
   auto rows = impact_rows(series, g.distance ? std::optional<double>(g.distance->value) : std::nullopt, units, sighters);
   if (rows.refused()) {
     Refusal why = rows.refusal();
-    why.message = string_name(index, count) + " " + why.message;
+    why.message = string_name(index, count, series.file) + " " + why.message;
     return why;
   }
   std::vector<ImpactRow> shown = *rows;
   g.device_group = device_group_check(series, shown, g.distance, units);
   if (texts[kGroupExclude])
     if (const auto why = exclude_shots(shown, series, *texts[kGroupExclude], sighters))
-      return Refusal{string_name(index, count) + " " + *why, kGroupExclude};
+      return Refusal{string_name(index, count, series.file) + " " + *why, kGroupExclude};
   for (const ImpactRow& row : shown) {
     if (row.left_out.empty()) {
       g.impacts.push_back(row.impact);
@@ -301,7 +302,8 @@ Outcome<GroupResult> group(const std::vector<chrono::Series>& series, const Stri
     auto string = string_group(series[index - 1], index, series.size(), texts, units);
     if (string.refused()) return string.refusal();
     if (!result.list && string->impacts.empty())
-      return Refusal{string_name(index, series.size()) + " holds no impact to measure", chosen->size() == series.size() ? kNoEntry : kGroupSeries};
+      return Refusal{string_name(index, series.size(), series[index - 1].file) + " holds no impact to measure",
+                     chosen->size() == series.size() ? kNoEntry : kGroupSeries};
     result.strings.push_back(*string);
   }
   return result;

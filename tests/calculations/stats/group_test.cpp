@@ -118,7 +118,7 @@ TEST(GroupCalculation, TheShotsLeftOutAndWhy) {
   const auto called = group({with_sighter}, texts({}, {}, "3", true), UnitSystem::Us);
   ASSERT_FALSE(called.refused()) << called.refusal().message;
   const StringGroup& g = called->strings.front();
-  EXPECT_EQ(names(g), "2 excluded; (4) hidden; 6 no y (none); ");
+  EXPECT_EQ(names(g), "3 (id 2) excluded; (4) hidden; 7 (id 6) no y (none); ");
   // python3: group() of S1, shots 1, 3 and 5 in inches.
   expect_figure(g.results[1].text, 3.27488304367, "es");
   expect_figure(g.results[5].text, 1.09489644758, "sigma");
