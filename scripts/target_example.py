@@ -166,6 +166,14 @@ def print_figures():
             line += f", {g.figure(delta)}, {g.figure(delta / (charge - previous[0]))}, {g.figure(p)}, {p > 0.05}"
         print(line)
         previous = (charge, y)
+    xs = [c for c, (_, rows) in zip(CHARGES, strings) for _ in counted(rows, "inch")]
+    ys = [b for _, rows in strings for _, b in counted(rows, "inch")]
+    slope, intercept = statistics.linear_regression(xs, ys)
+    residuals = math.fsum((yv - intercept - slope * xv) ** 2 for xv, yv in zip(xs, ys))
+    sxx = math.fsum((xv - statistics.fmean(xs)) ** 2 for xv in xs)
+    half = g.t_quantile(len(xs) - 2) * math.sqrt(residuals / (len(xs) - 2) / sxx)
+    print(f"fit: slope {g.figure(slope)} low {g.figure(slope - half)} high {g.figure(slope + half)}"
+          f" intercept {g.figure(intercept)}")
     print("// the ladder by group (in.): charge, sigma, low, high, mean radius, es, delta, p (F), flat")
     previous = None
     for charge, (_, rows) in zip(CHARGES, strings):
