@@ -84,7 +84,7 @@ def archive_text():
         rows = shots_of(k, rnd)
         record = [r for r in rows if r[1] != "sighter"]
         own = [(x, y) for ident, tags, x, y, _ in record if "hidden" not in tags]
-        out += [f"Jun 8 2024,A. Reloader,6.5 mm target rifle 26 inch barrel {charge} gr,{YARDS}y,{es(own):.2f} inch", ""]
+        out += [f"Jun 8 2024,A. Reloader,6.5 mm {charge} gr,{YARDS}y,{es(own):.2f} inch", ""]
         out.append(HEADER)
         for ident, tags, x, y, v in rows:
             minute += 1

@@ -65,11 +65,10 @@ constexpr double kLegendRow = 24;
 constexpr double kCaptionRow = 17;
 constexpr int kSvgTicks = 9;
 
-// A title cut to what the drawing's width holds in its bold 15-unit letters.
-std::string title_fit(const std::string& title) {
-  constexpr int kMostCharacters = 96;
-  const std::string cut = clipped(title, kMostCharacters);
-  return cut.size() < title.size() ? cut + "\u2026" : cut;
+// A title cut to so many characters, an ellipsis where it was cut.
+std::string title_fit(const std::string& title, int characters) {
+  const std::string cut = clipped(title, characters - 1);
+  return cut.size() < title.size() ? cut + "\u2026" : title;
 }
 
 class SvgWriter {
@@ -86,7 +85,7 @@ class SvgWriter {
          << "<title>" << xml_text(chart_.title) << "</title>\n"
          << "<rect x=\"0\" y=\"0\" width=\"" << number(kWidth) << "\" height=\"" << number(height) << "\" fill=\"white\"/>\n"
          << "<text x=\"" << number(kWidth / 2) << "\" y=\"30\" text-anchor=\"middle\" font-size=\"15\" font-weight=\"bold\">"
-         << xml_text(title_fit(chart_.title)) << "</text>\n";
+         << xml_text(title_fit(chart_.title, 96)) << "</text>\n";
     grid();
     aim();
     circle();
@@ -298,7 +297,7 @@ std::string padded_left(const std::string& text, int width) {
 
 std::vector<std::string> terminal_legend(const TargetChart& chart, Glyphs glyphs) {
   const bool u = glyphs == Glyphs::Unicode;
-  std::string line = "7 " + chart.names.shots + " (" + (u ? "•" : "o") + " where numbers would touch)";
+  std::string line = "12 " + chart.names.shots + " (" + (u ? "•" : "o") + " where numbers would touch)";
   if (!chart.left_out.empty()) line += std::string("  ") + (u ? "×" : "x") + " " + chart.names.left_out;
   std::string second = std::string(u ? "┼" : "+") + " " + chart.names.aim;
   if (chart.centre) second += std::string("  ") + (u ? "◆" : "X") + " " + chart.names.centre;
@@ -347,7 +346,7 @@ std::vector<std::string> target_terminal(const TargetChart& chart, Glyphs glyphs
     put_label(canvas, taken, col(shot.at.x), row(shot.at.y), shot.label, unicode ? U'•' : U'o');
 
   std::vector<std::string> out;
-  out.push_back(chart.title);
+  out.push_back(title_fit(chart.title, 80));
   out.push_back("up (" + chart.unit + ")");
   std::vector<std::string> labels(kTerminalRows);
   for (const double t : m.scale.y.ticks) {

@@ -27,9 +27,16 @@ std::vector<std::string> caption_of(const StringGroup& g, const std::string& len
     lines.push_back("mean radius " + figure_of(g, "mean_radius", length) + ", sigma " + figure_of(g, "sigma", length) +
                     " (95%: " + figure_of(g, "sigma_ci95_low", "") + " to " + figure_of(g, "sigma_ci95_high", "") +
                     "), CEP (50%) " + figure_of(g, "cep50", length));
-  if (n > 0)
-    lines.push_back("centre " + figure_of(g, "centre_x", length) + " right, " + figure_of(g, "centre_y", length) +
-                    " up of the aim point");
+  if (n > 0) {
+    // "0.038 in. right, 0.006 in. low": the centre's way from the aim point in words, not signs.
+    const auto way = [&](double value, std::string_view key, const char* plus, const char* minus) {
+      std::string text = figure_of(g, key, length);
+      if (text.starts_with('-')) text.erase(0, 1);
+      return text + " " + (value < 0 && text.find_first_not_of("0. ") != std::string::npos ? minus : plus);
+    };
+    lines.push_back("centre " + way(g.figures.centre_x, "centre_x", "right", "left") + ", " +
+                    way(g.figures.centre_y, "centre_y", "high", "low") + " of the aim point");
+  }
   if (!g.left_out.empty()) {
     std::string left = "left out:";
     for (std::size_t k = 0; k < g.left_out.size(); ++k) left += (k ? ", " : " ") + g.left_out[k].name + " (" + g.left_out[k].why + ")";
@@ -56,7 +63,7 @@ charts::TargetChart target_chart(const StringGroup& g, UnitSystem units, std::op
     const auto& b = g.impacts[static_cast<std::size_t>(g.figures.es_shots->second)];
     chart.es = std::pair{charts::Point{a.x, a.y}, charts::Point{b.x, b.y}};
   }
-  chart.names.shots = terminal ? "a shot by its number" : "a shot of the group, by its number";
+  chart.names.shots = terminal ? "shots by their numbers" : "a shot of the group, by its number";
   chart.names.left_out = terminal ? "left out" : "left out (not in the figures)";
   chart.names.mean_radius = terminal ? "mean radius" : "mean radius about the centre";
   chart.names.centre = terminal ? "centre" : "centre (mean point of impact)";

@@ -108,7 +108,7 @@ TEST(GroupCommand, JsonHoldsTheFiguresTheirUnitsAndWhatWasRead) {
   }
   EXPECT_EQ(leaf.at("source.format"), "target");
   EXPECT_EQ(leaf.at("source.series"), "4");
-  EXPECT_EQ(leaf.at("source.label"), "Jun 8 2024, A. Reloader, 6.5 mm target rifle 26 inch barrel 41.5 gr, 300y, 0.46 inch");
+  EXPECT_EQ(leaf.at("source.label"), "Jun 8 2024, A. Reloader, 6.5 mm 41.5 gr, 300y, 0.46 inch");
   EXPECT_EQ(leaf.at("source.unit"), "in");
   EXPECT_EQ(leaf.at("source.file_unit"), "in");
   EXPECT_EQ(leaf.at("source.distance"), "300");
@@ -173,7 +173,7 @@ TEST(GroupCommand, TheTextOfOneStringAndWhatWasReadOnStandardError) {
     EXPECT_EQ(at, lines[k + 2].size());
   }
   EXPECT_EQ(r.err, "travo group: " + kArchive +
-                       ": target, string 4 of 7 \"Jun 8 2024, A. Reloader, 6.5 mm target rifle 26 inch barrel 41.5 gr, 300y, "
+                       ": target, string 4 of 7 \"Jun 8 2024, A. Reloader, 6.5 mm 41.5 gr, 300y, "
                        "0.46 inch\", 5 shots in in. at 300 yds (the title line); left out: (4) (hidden); the target's own group "
                        "size 0.46 in (read 0.466) agrees\n");
 }
