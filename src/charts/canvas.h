@@ -31,6 +31,8 @@ class Canvas {
   Canvas(int cols, int rows, Glyphs glyphs) : cols_(cols), rows_(rows), glyphs_(glyphs),
       text_(static_cast<std::size_t>(cols * rows), 0), dots_(static_cast<std::size_t>(cols * rows), 0) {}
 
+  int cols() const { return cols_; }
+  int rows() const { return rows_; }
   int dot_cols() const { return cols_ * (unicode() ? 2 : 1); }
   int dot_rows() const { return rows_ * (unicode() ? 4 : 1); }
   bool unicode() const { return glyphs_ == Glyphs::Unicode; }
@@ -89,6 +91,26 @@ inline std::string clipped(const std::string& text, int width) {
   for (std::size_t i = 0; i < text.size(); ++i)
     if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80 && n++ == width) return text.substr(0, i);
   return text;
+}
+
+inline std::string padded_left(const std::string& text, int width) {
+  return text.size() >= static_cast<std::size_t>(width) ? text : std::string(width - text.size(), ' ') + text;
+}
+
+// The rows of the plotting area, each after its tick label (right-aligned before the axis) and
+// the vertical axis, marked where a label stands; then the horizontal axis under them.
+inline std::vector<std::string> framed_rows(const Canvas& canvas, const std::vector<std::string>& labels, int label_width) {
+  std::vector<std::string> out;
+  const bool unicode = canvas.unicode();
+  for (int r = 0; r < canvas.rows(); ++r) {
+    const std::string& label = labels[static_cast<std::size_t>(r)];
+    out.push_back(padded_left(label, label_width - 1) + " " + (unicode ? (label.empty() ? "│" : "┤") : (label.empty() ? "|" : "+")) +
+                  canvas.row(r));
+  }
+  std::string axis = std::string(static_cast<std::size_t>(label_width), ' ') + (unicode ? "└" : "+");
+  for (int c = 0; c < canvas.cols(); ++c) axis += unicode ? "─" : "-";
+  out.push_back(axis);
+  return out;
 }
 
 }  // namespace travo::charts

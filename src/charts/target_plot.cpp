@@ -291,10 +291,6 @@ void put_label(Canvas& canvas, std::vector<std::vector<bool>>& taken, int col, i
   }
 }
 
-std::string padded_left(const std::string& text, int width) {
-  return text.size() >= static_cast<std::size_t>(width) ? text : std::string(width - text.size(), ' ') + text;
-}
-
 std::vector<std::string> terminal_legend(const TargetChart& chart, Glyphs glyphs) {
   const bool u = glyphs == Glyphs::Unicode;
   std::string line = "12 " + chart.names.shots + " (" + (u ? "•" : "o") + " where numbers would touch)";
@@ -353,14 +349,7 @@ std::vector<std::string> target_terminal(const TargetChart& chart, Glyphs glyphs
     const int r = row(t);
     if (r >= 0 && r < kTerminalRows) labels[static_cast<std::size_t>(r)] = tick_label(t, m.scale.step);
   }
-  for (int r = 0; r < kTerminalRows; ++r) {
-    const bool ticked = !labels[static_cast<std::size_t>(r)].empty();
-    out.push_back(padded_left(labels[static_cast<std::size_t>(r)], kLabelWidth - 1) + " " +
-                  (unicode ? (ticked ? "┤" : "│") : (ticked ? "+" : "|")) + canvas.row(r));
-  }
-  std::string axis = std::string(kLabelWidth, ' ') + (unicode ? "└" : "+");
-  for (int c = 0; c < kTerminalCols; ++c) axis += unicode ? "─" : "-";
-  out.push_back(axis);
+  for (std::string& line : framed_rows(canvas, labels, kLabelWidth)) out.push_back(std::move(line));
   std::string ticks(static_cast<std::size_t>(kTerminalCols + 8), ' ');
   int free_from = 0;
   for (const double t : m.scale.x.ticks) {

@@ -113,10 +113,6 @@ void draw_panel(Canvas& canvas, const Mapping& m, const Panel& p) {
   draw_notes(canvas, m, p.notes);
 }
 
-std::string padded_left(const std::string& text, int width) {
-  return text.size() >= static_cast<std::size_t>(width) ? text : std::string(width - text.size(), ' ') + text;
-}
-
 std::string centred(const std::string& text, int width) {
   return std::string(static_cast<std::size_t>(std::max(0, (width - static_cast<int>(character_count(text))) / 2)), ' ') + text;
 }
@@ -147,6 +143,7 @@ std::vector<std::string> to_terminal(const Chart& chart, Glyphs glyphs, PlotSize
   // The texts of the chart are cut at the width: no line is wider than the terminal.
   out.push_back(centred(clipped(chart.title, size.width), size.width));
   Scale x_scale;
+  std::string axis;
   for (const Panel& p : chart.panels) {
     const Extent e = panel_extent(chart, p);
     Canvas canvas(cols, size.panel_rows, glyphs);
@@ -161,14 +158,11 @@ std::vector<std::string> to_terminal(const Chart& chart, Glyphs glyphs, PlotSize
       const int row = static_cast<int>(std::lround(m.dy(t))) / (unicode ? 4 : 1);
       if (row >= 0 && row < size.panel_rows) labels[static_cast<std::size_t>(row)] = tick_label(t, step);
     }
-    for (int r = 0; r < size.panel_rows; ++r) {
-      const bool ticked = !labels[static_cast<std::size_t>(r)].empty();
-      out.push_back(padded_left(labels[static_cast<std::size_t>(r)], kLabelWidth - 1) + " " +
-                    (unicode ? (ticked ? "┤" : "│") : (ticked ? "+" : "|")) + canvas.row(r));
-    }
+    std::vector<std::string> rows = framed_rows(canvas, labels, kLabelWidth);
+    axis = rows.back();
+    rows.pop_back();
+    for (std::string& row : rows) out.push_back(std::move(row));
   }
-  std::string axis = std::string(kLabelWidth, ' ') + (unicode ? "└" : "+");
-  for (int c = 0; c < cols; ++c) axis += unicode ? "─" : "-";
   out.push_back(axis);
   out.push_back(std::string(kLabelWidth + 1, ' ') + x_labels(x_scale, cols, glyphs));
   out.push_back(centred(clipped(chart.x.title, size.width), size.width));
