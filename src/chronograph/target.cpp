@@ -71,22 +71,30 @@ struct Columns {
   std::optional<ImpactColumns> angle;   // the target's own angles beside the lengths
 };
 
-// The columns of a pair "x (U)", "y (U)" in the unit, if the header has both.
-std::optional<ImpactColumns> impact_pair(const Cells& header, ImpactUnit unit) {
-  std::optional<std::size_t> x, y;
+// The first column of each axis in each unit the header names.
+struct UnitColumns {
+  std::array<std::optional<std::size_t>, 5> x, y;  // by ImpactUnit
+};
+
+UnitColumns unit_columns(const Cells& header) {
+  UnitColumns found;
   for (std::size_t i = 0; i < header.size(); ++i) {
-    if (impact_column_unit(header[i], 'x') == unit && !x) x = i;
-    if (impact_column_unit(header[i], 'y') == unit && !y) y = i;
+    for (const char axis : {'x', 'y'}) {
+      const auto unit = impact_column_unit(header[i], axis);
+      auto& column = (axis == 'x' ? found.x : found.y)[static_cast<std::size_t>(unit.value_or(ImpactUnit::Inch))];
+      if (unit && !column) column = i;
+    }
   }
-  if (!x || !y) return std::nullopt;
-  return ImpactColumns{*x, *y, unit};
+  return found;
 }
 
-// The first pair of the units, in the order given.
+// The first pair of the units, in the order given, that the header has both columns of.
 template <std::size_t N>
-std::optional<ImpactColumns> first_pair(const Cells& header, const std::array<ImpactUnit, N>& units) {
-  for (const ImpactUnit unit : units)
-    if (auto pair = impact_pair(header, unit)) return pair;
+std::optional<ImpactColumns> first_pair(const UnitColumns& columns, const std::array<ImpactUnit, N>& units) {
+  for (const ImpactUnit unit : units) {
+    const auto k = static_cast<std::size_t>(unit);
+    if (columns.x[k] && columns.y[k]) return ImpactColumns{*columns.x[k], *columns.y[k], unit};
+  }
   return std::nullopt;
 }
 
@@ -95,8 +103,9 @@ void choose_impact_columns(const Cells& header, VelocityUnit preferred, Columns&
   const auto lengths = preferred == VelocityUnit::MetresPerSecond ? std::array{Millimetre, Centimetre, Inch}
                                                                   : std::array{Inch, Millimetre, Centimetre};
   const auto angles = std::array{Moa, Mil};
-  columns.impact = first_pair(header, lengths);
-  columns.angle = first_pair(header, angles);
+  const UnitColumns named = unit_columns(header);
+  columns.impact = first_pair(named, lengths);
+  columns.angle = first_pair(named, angles);
   if (!columns.impact) columns.impact = std::exchange(columns.angle, std::nullopt);
 }
 

@@ -1,6 +1,7 @@
 #include "calculations/stats/group.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -253,9 +254,9 @@ chronograph::ReadOptions group_read_options(const StringEntryTexts& texts, UnitS
 }
 
 std::string group_figure(double value) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%.*f", kGroupDecimals, value);
-  std::string shown(text);
+  std::array<char, 400> text{};
+  const auto end = std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed, kGroupDecimals);
+  std::string shown(text.data(), end.ec == std::errc() ? end.ptr : text.data());
   if (shown.starts_with('-') && shown.find_first_not_of("0.", 1) == std::string::npos) shown.erase(0, 1);
   return shown;
 }
