@@ -150,6 +150,7 @@ struct Series {
   std::optional<ImpactUnit> impact_unit;   // of the impacts
   double impact_step = 0.0;                // the value of their last written digit, the finest seen: 0.01 for "12.07"
   std::optional<ImpactUnit> angle_unit;    // of the device's own angular columns (ShotImpact::angle)
+  double angle_step = 0.0;                 // the value of their last written digit, the finest seen
   std::optional<TargetDistance> distance;  // as the file names it (the target's title line)
   std::optional<DeviceGroupSize> device_group;
 };

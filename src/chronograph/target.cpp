@@ -5,6 +5,7 @@
 // read from the length columns of the caller's unit system (x (inch) and y (inch), or x (mm) and
 // y (mm)), the angular ones kept beside it as the target's own check; the title line gives the
 // distance and the target's own group size.
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <utility>
@@ -137,9 +138,14 @@ ShotImpact impact_of(const Cells& cells, const Columns& columns, int number, boo
                   .hidden = icontains(cells.at_or_empty(columns.tags), "hidden")};
   read_impact(shot, cells.at_or_empty(columns.impact->x), cells.at_or_empty(columns.impact->y), false, series);
   if (columns.angle) {
-    const auto x = parse_coordinate(cells.at_or_empty(columns.angle->x), false);
-    const auto y = parse_coordinate(cells.at_or_empty(columns.angle->y), false);
-    if (x && y) shot.angle = Impact{*x, *y};
+    const std::string_view x_text = cells.at_or_empty(columns.angle->x), y_text = cells.at_or_empty(columns.angle->y);
+    const auto x = parse_coordinate(x_text, false);
+    const auto y = parse_coordinate(y_text, false);
+    if (x && y) {
+      shot.angle = Impact{*x, *y};
+      const double step = std::min(last_digit_step(x_text), last_digit_step(y_text));
+      if (series.angle_step == 0.0 || step < series.angle_step) series.angle_step = step;
+    }
   }
   return shot;
 }

@@ -136,12 +136,22 @@ std::string read_line(const StringGroup& g, const ReadFiles& read, UnitSystem un
   return line;
 }
 
-std::vector<std::string> warnings(const GroupResult& r, const ReadFiles& read) {
+std::string angle_words(const calculations::DeviceAngleCheck& check, const StringGroup& g, UnitSystem units) {
+  const std::string unit(check.unit == chrono::ImpactUnit::Moa ? calculations::kMoaSymbol : calculations::kMilSymbol);
+  return "the target's own " + unit + " columns disagree with its lengths at " + distance_words(g, units) + " (" +
+         std::string(g.distance->source) + "): is that its distance? (shot " + check.shot + ": " +
+         calculations::group_figure(check.device) + " " + unit + ", " + calculations::group_figure(check.read) + " from its length)";
+}
+
+std::vector<std::string> warnings(const GroupResult& r, const ReadFiles& read, UnitSystem units) {
   std::vector<std::string> lines = read.notes;
-  for (const StringGroup& g : r.strings)
+  for (const StringGroup& g : r.strings) {
     if (g.device_group && !g.device_group->agrees)
       lines.push_back(string_place(g, read) + ": warning: the target's own group size disagrees with the shots read: " +
                       device_words(*g.device_group));
+    if (g.device_angles && !g.device_angles->agrees)
+      lines.push_back(string_place(g, read) + ": warning: " + angle_words(*g.device_angles, g, units));
+  }
   return lines;
 }
 
@@ -241,6 +251,7 @@ Section source_section(const StringGroup& g, const ReadFiles& read, UnitSystem u
            nullable_word("device_group_unit", check ? std::string(chrono::impact_unit_name(check->device.unit)) : ""),
            nullable_figure("device_group_read", check ? calculations::group_figure(check->read) : ""),
            json_figure("device_group_agrees", check ? (check->agrees ? "true" : "false") : "null"),
+           json_figure("device_angles_agree", g.device_angles ? (g.device_angles->agrees ? "true" : "false") : "null"),
            json_figure("skipped", json_skipped(read.notes))},
           true};
 }
@@ -309,7 +320,7 @@ Report group_report(const Options& o, CommandIo& io) {
                              " from " + (o.operands().size() == 1 ? o.operands().front() : plural(o.operands().size(), "file", "files")) +
                              " (" + read.formats + ")");
   }
-  for (const std::string& line : warnings(result, read)) say(io.err, "group", line);
+  for (const std::string& line : warnings(result, read, units)) say(io.err, "group", line);
   return report;
 }
 

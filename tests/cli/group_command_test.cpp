@@ -239,6 +239,21 @@ TEST(GroupCommand, ATargetsOwnSizeThatDisagreesIsAWarning) {
   }
 }
 
+// A distance given that is not the target's: its own MOA columns say so, in every format.
+TEST(GroupCommand, TheTargetsOwnAnglesCheckADistanceGiven) {
+  const CommandResult right = travo({kArchive, "--series", "4", "--units", "us", "--distance", "300", "--format", "json"});
+  ASSERT_EQ(right.status, 0) << right.err;
+  EXPECT_EQ(right.err, "");
+  EXPECT_EQ(test::parse_json(right.out).leaves.at("source.device_angles_agree"), "true");
+  const CommandResult wrong = travo({kArchive, "--series", "4", "--units", "us", "--distance", "330", "--format", "json"});
+  ASSERT_EQ(wrong.status, 0) << wrong.err;
+  EXPECT_EQ(test::parse_json(wrong.out).leaves.at("source.device_angles_agree"), "false");
+  EXPECT_NE(wrong.err.find("string 4: warning: the target's own MOA columns disagree with its lengths at 330 yds (--distance): "
+                           "is that its distance?"),
+            std::string::npos)
+      << wrong.err;
+}
+
 // A plain file of x and y in each unit the header names: the same shots (python3: group() of
 // (12, -3.5), (-8.5, 6), (3, 14.5), (-15, -9) mm, its ES and sigma in inches and in MOA at 100 m).
 TEST(GroupCommand, PlainFilesOfImpactsInEachUnit) {

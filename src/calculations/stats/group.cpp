@@ -102,6 +102,34 @@ std::optional<DeviceGroupCheck> device_group_check(const chrono::Series& series,
   return DeviceGroupCheck{device, read, std::abs(read - device.size) <= allowance};
 }
 
+// Each shot's own angles against those its lengths subtend at the distance, both axes.
+std::optional<DeviceAngleCheck> device_angle_check(const chrono::Series& series, const std::vector<ImpactRow>& rows,
+                                                   const std::optional<StringDistance>& distance, UnitSystem units) {
+  if (!series.angle_unit || !series.impact_unit || chrono::is_angular(*series.impact_unit) || !distance) return std::nullopt;
+  const chrono::ImpactUnit unit = *series.angle_unit;
+  const double d = distance_in_length(distance->value, units);
+  const auto angle = [&](double length) {
+    const stats::Angle a = stats::angle_of(length, d);
+    return unit == chrono::ImpactUnit::Moa ? a.moa : a.mil;
+  };
+  const double length_step = series.impact_step * length_per(*series.impact_unit, units);
+  DeviceAngleCheck check{.unit = unit};
+  bool any = false;
+  for (std::size_t k = 0; k < rows.size() && k < series.impacts.size(); ++k) {
+    const auto& own = series.impacts[k].angle;
+    if (!own || !rows[k].struck) continue;
+    any = true;
+    for (const auto& [length, device] : {std::pair{rows[k].impact.x, own->x}, std::pair{rows[k].impact.y, own->y}}) {
+      const double read = angle(length);
+      const double allowance = 0.5 * series.angle_step + angle(0.5 * length_step) + 0.005 * std::abs(device);
+      if (std::abs(read - device) > allowance && check.agrees)
+        check = {unit, false, chrono::shot_name(rows[k].impact.number, rows[k].impact.id), device, read};
+    }
+  }
+  if (!any) return std::nullopt;
+  return check;
+}
+
 // --exclude: the shots named move to those left out; each must be a shot of the string.
 std::optional<std::string> exclude_shots(std::vector<ImpactRow>& rows, const chrono::Series& series, const std::string& text,
                                          bool sighters) {
@@ -144,6 +172,7 @@ Outcome<StringGroup> string_group(const chrono::Series& series, std::size_t inde
   }
   std::vector<ImpactRow> shown = *rows;
   g.device_group = device_group_check(series, shown, g.distance, units);
+  g.device_angles = device_angle_check(series, shown, g.distance, units);
   if (texts[kGroupExclude])
     if (const auto why = exclude_shots(shown, series, *texts[kGroupExclude], sighters))
       return Refusal{string_name(index, count, series.file) + " " + *why, kGroupExclude};

@@ -60,6 +60,17 @@ struct DeviceGroupCheck {
   bool agrees = true;
 };
 
+// The target's own angles of the shots beside the angles their lengths subtend at the distance:
+// a check of the distance. Each agrees within half the angle's last written digit, what writing
+// the length to its last digit moves the angle, and 0.5%; the first shot that does not is kept.
+struct DeviceAngleCheck {
+  chronograph::ImpactUnit unit = chronograph::ImpactUnit::Moa;
+  bool agrees = true;
+  std::string shot;         // the first that disagrees, as messages name it
+  double device = 0.0;      // its own angle, the larger way off
+  double read = 0.0;        // the angle its length subtends at the distance
+};
+
 // The impacts of a series in the length unit of the unit system, every row of the target in
 // shooting order with why it is left out, if it is; none when an angular impact has no distance.
 struct ImpactRow {
@@ -86,6 +97,7 @@ struct StringGroup {
   stats::GroupFigures figures;                    // in the length unit
   std::optional<stats::GroupFigures> moa, mil;    // at the distance; none without one
   std::optional<DeviceGroupCheck> device_group;   // where the target gives its own
+  std::optional<DeviceAngleCheck> device_angles;  // where it writes its angles beside the lengths, at a distance
   std::vector<NamedFigure> results;               // every figure as data, the angles last
 };
 

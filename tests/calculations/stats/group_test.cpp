@@ -167,6 +167,35 @@ TEST(GroupCalculation, TheTargetsOwnGroupSizeInItsUnit) {
   EXPECT_FALSE(group({made_up_string(std::nullopt)}, texts(), UnitSystem::Us)->strings.front().device_group);
 }
 
+// The target's own MOA beside the inches: 1 in. and 2.5 in. at 100 yd are 0.95493 and 2.38732 MOA
+// (python3: angle()), written to the hundredth. At 110 yd they are 0.86812 and 2.17029: the
+// distance is not the one the target measured at.
+TEST(GroupCalculation, TheTargetsOwnAnglesCheckTheDistance) {
+  Series s;
+  s.impact_unit = ImpactUnit::Inch;
+  s.impact_step = 0.01;
+  s.angle_unit = ImpactUnit::Moa;
+  s.angle_step = 0.01;
+  s.distance = chronograph::TargetDistance{100.0, chronograph::DistanceUnit::Yards};
+  s.impacts = {{.number = 1, .id = "1", .impact = chronograph::Impact{1.0, -2.5}, .angle = chronograph::Impact{0.95, -2.39}},
+               {.number = 2, .id = "2", .impact = chronograph::Impact{0.0, 0.0}, .angle = chronograph::Impact{0.0, 0.0}}};
+  const auto right = group({s}, texts(), UnitSystem::Us);
+  ASSERT_FALSE(right.refused());
+  ASSERT_TRUE(right->strings.front().device_angles);
+  EXPECT_TRUE(right->strings.front().device_angles->agrees);
+  const auto wrong = group({s}, texts("110"), UnitSystem::Us);
+  ASSERT_FALSE(wrong.refused());
+  const auto& check = wrong->strings.front().device_angles;
+  ASSERT_TRUE(check);
+  EXPECT_FALSE(check->agrees);
+  EXPECT_EQ(check->shot, "1");
+  EXPECT_NEAR(check->device, 0.95, 1e-12);
+  EXPECT_NEAR(check->read, 0.868118, 1e-6);
+  // Without a distance, or without the target's angles, there is nothing to check.
+  s.distance.reset();
+  EXPECT_FALSE(group({s}, texts(), UnitSystem::Us)->strings.front().device_angles);
+}
+
 TEST(GroupCalculation, AnglesTurnIntoLengthsAtTheDistance) {
   Series s;
   s.impact_unit = ImpactUnit::Moa;
