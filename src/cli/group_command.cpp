@@ -9,7 +9,6 @@
 #include "calculations/stats/group.h"
 #include "charts/svg.h"
 #include "charts/target_plot.h"
-#include "chronograph/read_path.h"
 #include "cli/chart_output.h"
 #include "cli/commands.h"
 #include "cli/stats_input.h"
@@ -41,25 +40,27 @@ std::string with_formats(std::string names, chrono::Format format) {
   return names.empty() ? name : names + "," + name;
 }
 
-[[noreturn]] void refuse_reading(const std::string& file, const chrono::ReadError& error) {
-  constexpr std::size_t kLinesNamed = 10;
-  if (error.lines.empty() || error.lines.size() > kLinesNamed) throw CommandError(chrono::located(file, error));
-  std::string lines;
-  for (const std::string& line : error.lines) lines += (lines.empty() ? "" : "\ntravo group: ") + file + ":" + line;
-  throw CommandError(lines);
-}
-
-// Every string of the files in the order given, a directory's files in name order.
-ReadFiles read_files(const std::vector<std::string>& files, const chrono::ReadOptions& options) {
-  if (files.empty()) throw CommandError("no file given (travo group FILE...: a target's archive, or a CSV file of x and y)");
+// Every string of the files in the order given (a directory's files in name order, "-" standard
+// input), read as travo stats reads them; a file that does not read is refused as there, each
+// line of the refusal named for this command.
+ReadFiles read_files(const std::vector<std::string>& files, const chrono::ReadOptions& options, CommandIo& io) {
+  if (files.empty()) throw CommandError("no file given (travo group FILE...: a target's archive, a CSV file of x and y, or - for standard input)");
   ReadFiles read;
   for (const std::string& file : files) {
-    chrono::ReadResult result = chrono::read_chronograph_path(file, options);
-    if (!result.ok()) refuse_reading(file, result.error());
-    for (std::string& note : passed_over_lines(result.reading())) read.notes.push_back(std::move(note));
-    for (chrono::Series& series : result.reading().series) {
+    StatsSource source;
+    try {
+      source = read_stats_source(file, options, io);
+    } catch (const CommandError& error) {
+      std::string lines = error.what();
+      const std::string theirs = "\ntravo stats: ", ours = "\ntravo group: ";
+      for (auto at = lines.find(theirs); at != std::string::npos; at = lines.find(theirs, at + ours.size()))
+        lines.replace(at, theirs.size(), ours);
+      throw CommandError(lines);
+    }
+    for (std::string& note : passed_over_lines(source.reading)) read.notes.push_back(std::move(note));
+    for (chrono::Series& series : source.reading.series) {
       read.formats = with_formats(read.formats, series.format);
-      read.strings.push_back({std::move(series), file});
+      read.strings.push_back({std::move(series), source.name});
     }
   }
   return read;
@@ -288,7 +289,7 @@ Report group_report(const Options& o, CommandIo& io) {
   const calculations::StringEntryTable table = calculations::group_entries();
   const calculations::StringEntryTexts texts = string_entry_texts(o, table);
   if (const auto why = calculations::check_string_entries(table, texts)) refuse(*why, table, texts);
-  const ReadFiles read = read_files(o.operands(), calculations::group_read_options(texts, units));
+  const ReadFiles read = read_files(o.operands(), calculations::group_read_options(texts, units), io);
   const auto outcome = calculations::group(series_of(read), texts, units);
   if (outcome.refused()) refuse(outcome.refusal(), table, texts);
   const GroupResult& result = *outcome;

@@ -339,7 +339,7 @@ TEST(GroupCommand, EveryRefusalIsOneLineWithStatusTwo) {
     std::string message;
   };
   const Case cases[] = {
-      {{}, "no file given (travo group FILE...: a target's archive, or a CSV file of x and y)"},
+      {{}, "no file given (travo group FILE...: a target's archive, a CSV file of x and y, or - for standard input)"},
       {{missing}, missing + ": no such file or directory"},
       {{radar}, radar + ": the file holds no impacts (no shot with its x and y)"},
       {{bad}, bad + ":3: x '0.5o' is not a number"},
@@ -368,6 +368,18 @@ TEST(GroupCommand, EveryRefusalIsOneLineWithStatusTwo) {
     EXPECT_EQ(r.err, "travo group: " + c.message + "\n");
   }
   EXPECT_FALSE(fs::exists(dir.path() / "t.svg"));
+}
+
+// "-" reads standard input as travo stats does; every line that does not read is named.
+TEST(GroupCommand, StandardInput) {
+  static const test::TemporaryDirectory home;
+  const std::map<std::string, std::string> env = {{"TRAVO", home.path().string()}, {"HOME", home.path().string()}};
+  const CommandResult r = test::run_command({{"group", "-", "--series", "4", "--units", "us", "--format", "csv"},
+                                            test::file_contents(kArchive), env, home.path()});
+  expect_csv(r, kUs);
+  const CommandResult bad = test::run_command({{"group", "-"}, "x (in),y (in)\n1,a\n2,b\n", env, home.path()});
+  EXPECT_EQ(bad.status, 2);
+  EXPECT_EQ(bad.err, "travo group: standard input:2: y 'a' is not a number\ntravo group: standard input:3: y 'b' is not a number\n");
 }
 
 TEST(GroupCommand, TheTargetAsSvg) {
