@@ -426,8 +426,9 @@ TEST(GroupCommand, TheTargetInTheTerminalInEitherLocale) {
       std::size_t characters = 0;
       for (const char c : line) characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
       EXPECT_LE(characters, 80u) << line;
-      if (!unicode)
+      if (!unicode) {
         for (const char c : line) EXPECT_LT(static_cast<unsigned char>(c), 0x80) << line;
+      }
     }
     EXPECT_NE(r.out.find(unicode ? "┼" : "+"), std::string::npos);
     EXPECT_NE(r.out.find(unicode ? "◆ centre" : "X centre"), std::string::npos);
