@@ -51,7 +51,8 @@ charts::TargetChart target_chart(const StringGroup& g, UnitSystem units, std::op
   charts::TargetChart chart;
   const std::string length = unit_name(calculations::group_length_unit(units));
   const std::string at = g.distance ? " at " + calculations::group_row(g)[2] + " " + unit_name(calculations::group_distance_unit(units)) : "";
-  chart.title = g.label.empty() ? "Group of " + std::to_string(g.impacts.size()) + " shots" + at : g.label;
+  const std::size_t n = g.impacts.size();
+  chart.title = g.label.empty() ? "Group of " + std::to_string(n) + (n == 1 ? " shot" : " shots") + at : g.label;
   chart.unit = length;
   for (const calculations::CountedImpact& i : g.impacts) chart.shots.push_back({{i.x, i.y}, std::to_string(i.number)});
   for (const calculations::ImpactLeftOut& out : g.left_out)
