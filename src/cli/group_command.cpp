@@ -44,7 +44,8 @@ std::string with_formats(std::string names, chrono::Format format) {
 // input), read as travo stats reads them; a file that does not read is refused as there, each
 // line of the refusal named for this command.
 ReadFiles read_files(const std::vector<std::string>& files, const chrono::ReadOptions& options, CommandIo& io) {
-  if (files.empty()) throw CommandError("no file given (travo group FILE...: a target's archive, a CSV file of x and y, or - for standard input)");
+  if (files.empty())
+    throw CommandError("no file given (travo group FILE...: a target's archive, a CSV file of x and y, or - for standard input)");
   ReadFiles read;
   for (const std::string& file : files) {
     StatsSource source;
