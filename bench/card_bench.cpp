@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "calculations/ballistics/card.h"
 #include "calculations/ballistics/card_solution.h"
 
 namespace {
@@ -79,5 +80,24 @@ void BM_CardTrueVelocity(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_CardTrueVelocity);
+
+// The whole calculation of travo card from the entries' texts: read and checked, converted, the
+// zero, 31 rows with spin drift and the Earth's rotation, and the result with its texts.
+void BM_CardFromEntries31Rows(benchmark::State& state) {
+  CardTexts texts;
+  texts.units = travo::UnitSystem::Us;
+  const std::pair<CardEntry, const char*> given[] = {
+      {kCardBc, "0.305"},        {kCardWeight, "140"},       {kCardVelocity, "2710"}, {kCardLength, "1.37"},
+      {kCardDiameter, "0.264"},  {kCardTwist, "8"},          {kCardAltitude, "5000"}, {kCardWind, "10"},
+      {kCardWindFrom, "10"},     {kCardRanges, "0:50:1500"}, {kCardLatitude, "45"},   {kCardAzimuth, "90"}};
+  for (const auto& [entry, text] : given) texts.given[entry] = text;
+  for (auto _ : state) {
+    auto request = card_request(texts);
+    auto card = solve_card_request(*request);
+    auto sheet = card_sheet_text(*card);
+    benchmark::DoNotOptimize(sheet);
+  }
+}
+BENCHMARK(BM_CardFromEntries31Rows);
 
 }  // namespace

@@ -37,10 +37,10 @@ std::vector<Series> read_barrel_sensor(std::string_view text, const ReadOptions&
   Cells cells;
   while (records.next()) {
     records.refuse_nul();
-    cells.split(records.text(), ',');
+    cells.split_line(records, ',');
     if (opens_series(cells)) {
-      series.push_back({.label = label_text(cells[1]), .unit = options.preferred_unit});
-      series.back().summary = SummaryCheck{.device = {.count = parse_count(cells.at_or_empty(3))}};
+      Series& opened = open_series(series, {.label = label_text(cells[1]), .unit = options.preferred_unit}, records.line());
+      opened.summary = SummaryCheck{.device = {.count = parse_count(cells.at_or_empty(3))}};
       unit_seen = false;
       continue;
     }
@@ -55,7 +55,7 @@ std::vector<Series> read_barrel_sensor(std::string_view text, const ReadOptions&
     const std::size_t at = cells.size() - 3;  // the series number comes first in the device's own rows
     const auto number = parse_count(cells[at]);
     if (!number) refuse_at(records.line(), quoted(cells[at]) + " is not a shot number");
-    const std::string& speed = cells[at + 1];
+    const std::string_view speed = cells[at + 1];
     const auto velocity = parse_decimal(speed, false);
     if (!velocity && !speed.empty()) refuse_at(records.line(), "speed " + quoted(speed) + " is not a number");
     const auto unit = parse_unit(cells[at + 2]);

@@ -3,6 +3,7 @@
 // format is recognised from the content alone; a file that cannot be read whole is refused with
 // a one-line reason, never read in part. Nothing here throws. read_path.h reads a file or a
 // directory from the disk; nothing else here touches the file system.
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -155,6 +156,9 @@ struct Series {
   std::optional<DeviceGroupSize> device_group;
 };
 
+// No chronograph writes more series than this to one file, nor to one card.
+inline constexpr std::size_t kMostSeries = 100000;
+
 // The series converted to another unit (its suspect marks and the summary's verdict stay).
 Series in_unit(Series series, VelocityUnit unit);
 
@@ -189,9 +193,14 @@ struct Reading {
   std::vector<Skipped> skipped;   // reading a directory only
 };
 
+// How many of a plain list's bad lines a refusal lists: a list with more is no list at all.
+inline constexpr std::size_t kBadLinesListed = 100;
+
 struct ReadError {
   std::string reason;              // one line, no file name; "line N: " first when it is about a line
-  std::vector<std::string> lines;  // a plain list: every bad line as "LINE: 'TEXT' is not a number"
+  // A plain list: its bad lines as "LINE: 'TEXT' is not a number", the first kBadLinesListed of
+  // them (the reason counts them all).
+  std::vector<std::string> lines;
   // The format the content was recognised as before it was refused; none: nothing a device
   // writes (empty, binary, or the wrong device when one was forced).
   std::optional<Format> format;

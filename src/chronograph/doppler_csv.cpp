@@ -64,10 +64,10 @@ std::vector<Series> read_doppler_csv(std::string_view text, const ReadOptions&) 
   Cells cells;
   while (records.next()) {
     records.refuse_nul();
-    cells.split(records.text(), ',');
+    cells.split_line(records, ',');
     if (const auto unit = header_unit(cells)) {
       if (in_shots) refuse_at(records.line(), "a new session before the '-' row that ends the shots");
-      series.push_back({.label = title_of(last_line), .unit = *unit});
+      open_series(series, {.label = title_of(last_line), .unit = *unit}, records.line());
       english = english_header(cells);
       in_shots = true;
       continue;

@@ -122,7 +122,8 @@ std::vector<Series> read_plain_impacts(std::string_view text, const Layout& layo
   if (layout.separator == '\0') refuse("a file of impacts needs a header naming its columns 'x (U)' and 'y (U)'");
   Series series{.unit = options.preferred_unit};
   std::optional<ImpactHeader> header;
-  std::vector<std::string> bad;
+  std::vector<std::string> bad;  // the first kBadLinesListed
+  std::size_t bad_count = 0;
   int first_bad = 0, number = 0;
   Records records(text);
   Cells cells;
@@ -131,7 +132,7 @@ std::vector<Series> read_plain_impacts(std::string_view text, const Layout& layo
     if (single_value(records.text()).empty()) continue;
     if (std::exchange(hint, false)) continue;  // "sep=;"
     records.refuse_nul();
-    cells.split(records.text(), layout.separator);
+    cells.split_line(records, layout.separator);
     if (!header) {
       header = impact_header(cells);
       series.impact_unit = header->unit;
@@ -147,15 +148,16 @@ std::vector<Series> read_plain_impacts(std::string_view text, const Layout& layo
       if (!velocity && !speed.empty() && why.empty()) why = "velocity " + quoted(speed) + " is not a number";
       add_reading(series, number, velocity);
     }
-    if (!why.empty()) {
+    if (!why.empty() && ++bad_count <= kBadLinesListed) {
       bad.push_back(std::to_string(records.line()) + ": " + why);
-      if (first_bad == 0) first_bad = records.line();
+      if (bad_count == 1) first_bad = records.line();
     }
     series.impacts.push_back(std::move(shot));
   }
-  if (!bad.empty()) {
+  if (bad_count > 0) {
     std::string reason = "line " + bad.front();
-    if (bad.size() > 1) reason += " (and " + std::to_string(bad.size() - 1) + " more lines that do not read)";
+    if (bad_count == 2) reason += " (and 1 more line that does not read)";
+    if (bad_count > 2) reason += " (and " + std::to_string(bad_count - 1) + " more lines that do not read)";
     throw Refused{reason, bad, first_bad};
   }
   std::vector<Series> read;
@@ -177,15 +179,16 @@ std::vector<Series> read_plain(std::string_view text, const ReadOptions& options
   Series series{.unit = options.preferred_unit};
   std::optional<std::size_t> index;
   if (column.number) index = static_cast<std::size_t>(*column.number - 1);
-  std::vector<std::string> bad;
-  std::vector<int> bad_lines;
+  std::vector<std::string> bad;  // the first kBadLinesListed
+  std::size_t bad_count = 0;
+  int first_bad_line = 0;
   Records records(text);
   Cells cells;
   bool first = true, hint = layout.hint_line, only_column = false;
   while (records.next()) {
     if (single_value(records.text()).empty()) continue;
     if (std::exchange(hint, false)) continue;  // "sep=;"
-    if (by_column) cells.split(records.text(), separator);
+    if (by_column) cells.split_line(records, separator);
     if (first) {
       first = false;
       bool any_value = !by_column && value_of(single_value(records.text())).has_value();
@@ -209,16 +212,16 @@ std::vector<Series> read_plain(std::string_view text, const ReadOptions& options
     const bool nul = records.text().find('\0') != std::string_view::npos;
     if (const auto velocity = value_of(field); velocity && !nul) {
       series.shots.push_back({static_cast<int>(series.shots.size() + 1), *velocity, false});
-    } else {
+    } else if (++bad_count <= kBadLinesListed) {
       bad.push_back(std::to_string(records.line()) + ": " + (nul ? std::string("a NUL byte inside the line") : quoted(field) + " is not a number"));
-      bad_lines.push_back(records.line());
+      if (bad_count == 1) first_bad_line = records.line();
     }
   }
-  if (!bad.empty()) {
+  if (bad_count > 0) {
     std::string reason = "line " + bad.front();
-    if (bad.size() == 2) reason += " (and 1 more line that is not a number)";
-    if (bad.size() > 2) reason += " (and " + std::to_string(bad.size() - 1) + " more lines that are not numbers)";
-    throw Refused{reason, bad, bad_lines.front()};
+    if (bad_count == 2) reason += " (and 1 more line that is not a number)";
+    if (bad_count > 2) reason += " (and " + std::to_string(bad_count - 1) + " more lines that are not numbers)";
+    throw Refused{reason, bad, first_bad_line};
   }
   std::vector<Series> read;
   read.push_back(std::move(series));

@@ -66,7 +66,7 @@ std::vector<Series> read_radar(std::string_view text, const ReadOptions&) {
   Cells cells;
   while (records.next()) {
     records.refuse_nul();
-    cells.split(records.text(), separator);
+    cells.split_line(records, separator);
     if (cells.all_blank()) continue;
     const std::string_view first = cells[0];
     // The summary block ("Stats - ..." and the count), wherever the report puts it: never a shot.

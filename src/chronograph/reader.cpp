@@ -65,11 +65,16 @@ void leave_out_impossible(Series& series) {
   const double fastest = convert_velocity(kFastestFeetPerSecond, VelocityUnit::FeetPerSecond, series.unit);
   const std::string beyond = "beyond " + std::string(series.unit == VelocityUnit::MetresPerSecond ? "6096 m/s" : "20000 ft/s");
   const auto impossible = [&](const Shot& shot) { return !(shot.velocity > 0.0 && shot.velocity < fastest); };
-  if (std::none_of(series.shots.begin(), series.shots.end(), impossible)) return;
+  const auto count = static_cast<std::size_t>(std::count_if(series.shots.begin(), series.shots.end(), impossible));
+  if (count == 0) return;
+  series.left_out.reserve(series.left_out.size() + count);
   for (const Shot& shot : series.shots)
     if (impossible(shot)) series.left_out.push_back({shot.number, shot.velocity > 0.0 ? beyond : "no reading", shot.id});
   std::erase_if(series.shots, impossible);
-  std::stable_sort(series.left_out.begin(), series.left_out.end(), [](const LeftOut& a, const LeftOut& b) { return a.number < b.number; });
+  // In order already, as a file's shots mostly are: sorting would hold a second copy meanwhile.
+  const auto by_number = [](const LeftOut& a, const LeftOut& b) { return a.number < b.number; };
+  if (!std::is_sorted(series.left_out.begin(), series.left_out.end(), by_number))
+    std::stable_sort(series.left_out.begin(), series.left_out.end(), by_number);
 }
 
 // A reading more than 10% from the median of its own string is most likely a misread.

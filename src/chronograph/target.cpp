@@ -191,15 +191,15 @@ std::vector<Series> read_target(std::string_view text, const ReadOptions& option
   Cells cells;
   while (records.next()) {
     records.refuse_nul();
-    cells.split(records.text(), ',');
+    cells.split_line(records, ',');
     if (is_header(cells)) {
       columns = columns_of(cells, options.preferred_unit);
       any_velocity_column = any_velocity_column || columns.velocity.has_value();
       any_impact_column = any_impact_column || columns.impact.has_value();
-      series.push_back({.label = title_of(last_line), .unit = columns.unit});
-      read_title(last_line, series.back());
-      if (columns.impact) series.back().impact_unit = columns.impact->unit;
-      if (columns.angle) series.back().angle_unit = columns.angle->unit;
+      Series& opened = open_series(series, {.label = title_of(last_line), .unit = columns.unit}, records.line());
+      read_title(last_line, opened);
+      if (columns.impact) opened.impact_unit = columns.impact->unit;
+      if (columns.angle) opened.angle_unit = columns.angle->unit;
       in_string = true;
       rows = record_shots = sighters = 0;
       continue;

@@ -183,50 +183,63 @@ void Records::refuse_nul() const {
   if (record_.find('\0') != std::string_view::npos) refuse_at(line_, "a NUL byte inside the line");
 }
 
+// The text of the quoted cell whose opening quote stands at `at`, copied with its quotes taken
+// off (and what follows the closing quote as it stands, up to the separator); where the cell
+// ends.
+std::size_t Cells::quoted_cell(std::string_view record, std::size_t at, char separator) {
+  const std::size_t begin = unquoted_.size();
+  bool quoted = true;
+  for (++at; at < record.size(); ++at) {
+    const char c = record[at];
+    if (!quoted && c == separator) break;
+    if (quoted && c == '"') {
+      if (at + 1 < record.size() && record[at + 1] == '"') {
+        unquoted_ += '"';
+        ++at;
+      } else {
+        quoted = false;
+      }
+      continue;
+    }
+    unquoted_ += c;
+  }
+  cells_[count_ - 1] = trim(std::string_view(unquoted_).substr(begin));
+  return at;
+}
+
 void Cells::split(std::string_view record, char separator) {
   count_ = 0;
-  auto open_cell = [this]() -> std::string& {
+  too_many_ = false;
+  unquoted_.clear();
+  // Every quoted cell's text is copied once, and no longer than the record: the views of it stay.
+  if (record.find('"') != std::string_view::npos) unquoted_.reserve(record.size());
+  std::size_t at = 0;
+  while (true) {
+    if (count_ == kMostCells) {
+      too_many_ = true;
+      return;
+    }
     if (count_ == cells_.size()) cells_.emplace_back();
-    std::string& cell = cells_[count_++];
-    cell.clear();
-    return cell;
-  };
-  std::string* cell = &open_cell();
-  bool quoted = false, cell_start = true;
-  for (std::size_t i = 0; i < record.size(); ++i) {
-    const char c = record[i];
-    if (quoted) {
-      if (c == '"' && i + 1 < record.size() && record[i + 1] == '"') {
-        *cell += '"';
-        ++i;
-      } else if (c == '"') {
-        quoted = false;
-      } else {
-        *cell += c;
-      }
-    } else if (c == '"' && cell_start) {
-      quoted = true;
-      cell_start = false;
-    } else if (c == separator) {
-      cell = &open_cell();
-      cell_start = true;
+    ++count_;
+    std::size_t first = at;
+    while (first < record.size() && is_blank(record[first])) ++first;
+    if (first < record.size() && record[first] == '"') {
+      at = quoted_cell(record, first, separator);
     } else {
-      *cell += c;
-      if (!is_blank(c)) cell_start = false;
+      at = std::min(record.find(separator, first), record.size());
+      cells_[count_ - 1] = trim(record.substr(first, at - first));
     }
-  }
-  for (std::size_t i = 0; i < count_; ++i) {
-    std::string& c = cells_[i];
-    const std::string_view trimmed = trim(c);
-    if (trimmed.size() != c.size()) {
-      const auto offset = static_cast<std::size_t>(trimmed.data() - c.data());
-      c.erase(offset + trimmed.size());
-      c.erase(0, offset);
-    }
+    if (at >= record.size()) return;
+    ++at;  // the separator
   }
 }
 
-std::string_view Cells::at_or_empty(std::size_t i) const { return i < count_ ? std::string_view(cells_[i]) : std::string_view(); }
+void Cells::split_line(const Records& records, char separator) {
+  split(records.text(), separator);
+  if (too_many_) refuse_at(records.line(), "more than " + std::to_string(kMostCells) + " cells in the line");
+}
+
+std::string_view Cells::at_or_empty(std::size_t i) const { return i < count_ ? cells_[i] : std::string_view(); }
 
 bool Cells::all_blank() const {
   for (std::size_t i = 0; i < count_; ++i)
@@ -302,8 +315,13 @@ std::optional<double> parse_decimal(std::string_view text, bool comma_allowed) {
   const std::size_t decimals = marks == 1 ? text.size() - mark_at - 1 : 0;
   if (digits <= 19 && mantissa <= kExact && decimals <= 22)
     return static_cast<double>(mantissa) / kPowersOfTen[decimals];
-  std::string dotted(text);
-  if (marks == 1) dotted[mark_at] = '.';
+  // from_chars reads a decimal point only: a decimal comma is read from a copy with a point.
+  std::string copy;
+  if (marks == 1 && text[mark_at] != '.') {
+    copy = text;
+    copy[mark_at] = '.';
+  }
+  const std::string_view dotted = copy.empty() ? text : std::string_view(copy);
   double value = 0.0;
   const auto parsed = std::from_chars(dotted.data(), dotted.data() + dotted.size(), value);
   if (parsed.ptr != dotted.data() + dotted.size()) return std::nullopt;
@@ -411,6 +429,18 @@ std::string label_text(std::string_view text) {
     if (is_control(static_cast<unsigned char>(c)) || c == '\n' || c == '\r' || c == '\t') c = ' ';
   return std::string(trim(out));
 }
+
+Series& open_series(std::vector<Series>& series, Series next, int line) {
+  if (!series.empty() && series.back().shots.empty() && series.back().left_out.empty() && series.back().impacts.empty()) {
+    series.back() = std::move(next);
+    return series.back();
+  }
+  if (series.size() == kMostSeries) refuse_too_many_series(line);
+  series.push_back(std::move(next));
+  return series.back();
+}
+
+void refuse_too_many_series(int line) { refuse_at(line, "more than " + std::to_string(kMostSeries) + " series in the file"); }
 
 void add_reading(Series& series, int number, std::optional<double> velocity) {
   if (!velocity || *velocity == 0.0) {

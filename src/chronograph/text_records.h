@@ -61,20 +61,30 @@ class Records {
 // The cells of one record: parted by the separator, each trimmed of blanks. A cell whose first
 // character other than blanks is a quote is quoted: separators and line breaks inside it are
 // its own, a doubled quote is one quote. A quote further on in a cell (6" barrel) is a quote.
-// The strings are kept from one record to the next.
+// A cell is a view of the record, or of the cells' own copy of a quoted one: it stands until the
+// next split, and the record must stand as long. No device or spreadsheet writes a line of more
+// than kMostCells cells: of such a record split keeps the first, and split_line refuses it.
+inline constexpr std::size_t kMostCells = 65536;
+
 class Cells {
  public:
   void split(std::string_view record, char separator);
+  // The record the records stand on, refused at its line when it holds more than kMostCells.
+  void split_line(const Records& records, char separator);
   std::size_t size() const { return count_; }
-  const std::string& operator[](std::size_t i) const { return cells_[i]; }
+  std::string_view operator[](std::size_t i) const { return cells_[i]; }
   // The cell, or an empty one past the end of the record.
   std::string_view at_or_empty(std::size_t i) const;
   bool all_blank() const;
   void drop_trailing_empty();
 
  private:
-  std::vector<std::string> cells_;
+  std::size_t quoted_cell(std::string_view record, std::size_t at, char separator);
+
+  std::vector<std::string_view> cells_;
   std::size_t count_ = 0;
+  bool too_many_ = false;
+  std::string unquoted_;  // the quoted cells' text, their quotes taken off
 };
 
 // Trimmed of blanks, tabs, CR and the no-break spaces (U+00A0, U+202F).
@@ -106,6 +116,11 @@ std::optional<VelocityUnit> parse_unit(std::string_view text);
 std::string quoted(std::string_view text);
 // A label from the file: control bytes as blanks, trimmed.
 std::string label_text(std::string_view text);
+
+// A new series after the others, in the place of the last when that one holds no shot at all,
+// nor an impact (it would come to nothing); refused at the line that opens one past kMostSeries.
+Series& open_series(std::vector<Series>& series, Series next, int line);
+[[noreturn]] void refuse_too_many_series(int line);
 
 // A shot or, with no velocity or a zero one, a shot left out as not read.
 void add_reading(Series& series, int number, std::optional<double> velocity);

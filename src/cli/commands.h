@@ -24,6 +24,8 @@ CommandDef bc_command();
 CommandDef stats_command();
 CommandDef ladder_command();
 CommandDef group_command();
+CommandDef card_command();
+CommandDef stability_command();
 std::vector<CommandDef> misc_commands();
 
 // Every subcommand, in the order the usage text lists them.

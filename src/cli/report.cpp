@@ -85,6 +85,7 @@ void write_json_units(const Report& report, std::ostream& out) {
     for (const Figure& figure : section.figures) add(figure.key, figure.unit);
   for (const Table& table : report.tables)
     for (std::size_t c = 0; c < table.keys.size() && c < table.units.size(); ++c) add(table.keys[c], table.units[c]);
+  for (const Figure& member : report.members) add(member.key, member.unit);
   out << "}";
 }
 
@@ -116,6 +117,7 @@ void write_json(const Report& report, std::ostream& out) {
     }
     out << "\n  ],\n";
   }
+  for (const Figure& member : report.members) out << "  " << json_string(member.key) << ": " << json_value(member) << ",\n";
   write_json_units(report, out);
   out << "\n}\n";
 }
@@ -200,6 +202,23 @@ std::string csv_field(std::string_view text) {
 }
 
 std::string json_string(std::string_view text) {
+  // Plain printable ASCII, every key and most values, as it stands between its quotes.
+  bool plain = true;
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte >= 0x80 || c == '"' || c == '\\') {
+      plain = false;
+      break;
+    }
+  }
+  if (plain) {
+    std::string out;
+    out.reserve(text.size() + 2);
+    out += '"';
+    out += text;
+    out += '"';
+    return out;
+  }
   std::string out = "\"";
   // A label or a file name from outside may hold bytes that are not UTF-8, which JSON cannot.
   for (const char c : codepage::well_formed_utf8(text)) {

@@ -47,6 +47,9 @@ struct Report {
   std::vector<std::string> text;    // the text format, line by line (UTF-8)
   std::vector<Section> sections;
   std::vector<Table> tables;
+  // More members of the JSON object, after the tables: a figure, a JSON text (raw_json) or null
+  // (nullable and empty). Neither the text nor the CSV writes them.
+  std::vector<Figure> members;
 };
 
 // The lines of a text table: each column as wide as its widest cell (in characters), the columns

@@ -19,7 +19,7 @@ const StringChoice kSecondString{"series2", "exclude2"};
 
 // The values of a string as the statistics read them; refused below the 3 entries they need.
 std::vector<float> string_values(const StatsSource& source, const ChosenString& string) {
-  std::vector<float> values = calculations::sample_values(calculations::velocity_texts(string.series));
+  std::vector<float> values = calculations::velocity_values(string.series);
   if (const auto refusal = calculations::check_entry_count(values.size())) {
     std::string holder = source.reading.series.size() == 1 ? source.name : source.name + " series " + std::to_string(string.index);
     refuse(refusal->message, holder + " holds " + std::to_string(values.size()) + (string.excluded > 0 ? " after --exclude" : ""));
@@ -147,7 +147,7 @@ Report stats_report(const Options& o, CommandIo& io) {
     throw CommandError("--series2 and --exclude2 choose from a second file");
   const bool text = format_of(o) == Format::Text;
 
-  const StatsSource first = read_stats_source(operands[0], options, io);
+  StatsSource first = read_stats_source(operands[0], options, io);
   Report report;
   std::vector<std::string> read_lines, warnings;
   const auto warn = [&warnings](const std::vector<std::string>& more) { warnings.insert(warnings.end(), more.begin(), more.end()); };
@@ -164,7 +164,7 @@ Report stats_report(const Options& o, CommandIo& io) {
     read_lines.push_back(string_read_line(first, string));
     warn(summary_warnings(first, string));
   } else {
-    const StatsSource second = read_stats_source(operands[1], options, io);
+    StatsSource second = read_stats_source(operands[1], options, io);
     warn(passed_over_lines(second.reading));
     const ChosenString one = choose_string(first, o, kFirstString);
     const ChosenString two = choose_string(second, o, kSecondString);

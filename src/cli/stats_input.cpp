@@ -1,7 +1,10 @@
 #include "cli/stats_input.h"
 
+#include <unistd.h>
+
 #include <algorithm>
-#include <sstream>
+#include <iostream>
+#include <utility>
 
 #include "calculations/stats/chronograph_strings.h"
 #include "calculations/stats/number_list.h"
@@ -11,12 +14,6 @@ namespace travo::cli {
 namespace {
 
 namespace chrono = chronograph;
-
-std::string whole_text(std::istream& in) {
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 // Digits only, at least 1 and at most nine of them: a series or shot number.
 std::optional<int> positive_number(std::string_view text) {
@@ -62,9 +59,13 @@ constexpr std::size_t kBadLinesNamed = 10;
   throw CommandError(lines);
 }
 
+// Standard input within a file's limit: the process's own from its descriptor, whose type tells
+// a file (refused from its size), a directory (refused) and a pipe or a device (read up to the
+// limit); any other stream as far as the limit.
 chrono::ReadResult read_operand(const std::string& operand, const chrono::ReadOptions& options, CommandIo& io) {
-  if (operand == "-") return chrono::read_chronograph(whole_text(io.in), options);
-  return chrono::read_chronograph_path(operand, options);
+  if (operand != "-") return chrono::read_chronograph_path(operand, options);
+  if (&io.in == &std::cin) return chrono::read_chronograph_descriptor(STDIN_FILENO, options);
+  return chrono::read_chronograph_stream(io.in, options);
 }
 
 // The column of a plain CSV file: all digits is its number, anything else its header's name.
@@ -241,8 +242,8 @@ bool names_a_series(const Options& options, const StringChoice& choice) { return
 
 bool leaves_shots_out(const Options& options, const StringChoice& choice) { return options.has(choice.exclude_option); }
 
-ChosenString choose_string(const StatsSource& source, const Options& options, const StringChoice& choice) {
-  const std::vector<chrono::Series>& all = source.reading.series;
+ChosenString choose_string(StatsSource& source, const Options& options, const StringChoice& choice) {
+  std::vector<chrono::Series>& all = source.reading.series;
   std::size_t index = 1;
   if (const auto given = options.get(choice.series_option)) {
     const auto number = positive_number(*given);
@@ -255,7 +256,13 @@ ChosenString choose_string(const StatsSource& source, const Options& options, co
     throw CommandError(source.name + " holds " + count_of(all.size(), "series") + ": choose one with --" +
                        choice.series_option + " N (travo stats " + source.operand + " lists them)");
   }
-  ChosenString string{.index = index, .series = all[index - 1], .file_unit = source.file_units[index - 1]};
+  // The series copied without its shots, which then move over.
+  chrono::Series& chosen = all[index - 1];
+  std::vector<chrono::Shot> shots = std::exchange(chosen.shots, {});
+  std::vector<chrono::LeftOut> left_out = std::exchange(chosen.left_out, {});
+  ChosenString string{.index = index, .series = chosen, .file_unit = source.file_units[index - 1]};
+  string.series.shots = std::move(shots);
+  string.series.left_out = std::move(left_out);
   if (const auto given = options.get(choice.exclude_option))
     leave_out(string, shot_runs_to_leave_out(choice.exclude_option, *given), choice.exclude_option, source);
   return string;

@@ -1,7 +1,7 @@
 #pragma once
-// The strings of travo stats: a chronograph file, a directory of them or standard input read
-// whole (or refused with the file and why), its series in the velocity unit of the unit system,
-// one of them chosen by number, and shots left out by their numbers.
+// The strings of travo stats: a chronograph file, a directory of them or standard input (within
+// a file's limit) read whole or refused with the file and why, its series in the velocity unit of
+// the unit system, one of them chosen by number, and shots left out by their numbers.
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -49,8 +49,10 @@ bool names_a_series(const Options& options, const StringChoice& choice);
 bool leaves_shots_out(const Options& options, const StringChoice& choice);
 
 // The series chosen (the only one when there is one); refused when the source holds several and
-// none is named, when the number is not a series of it, or a shot to leave out is not in it.
-ChosenString choose_string(const StatsSource& source, const Options& options, const StringChoice& choice);
+// none is named, when the number is not a series of it, or a shot to leave out is not in it. Its
+// shots move from the source to the string, so that they are held once: what stays of the series
+// in the source is what messages say of it (its label, unit, file and the device's summary).
+ChosenString choose_string(StatsSource& source, const Options& options, const StringChoice& choice);
 
 // What was read, in one line for standard error: the file, format, series, shots and suspect ones.
 std::string string_read_line(const StatsSource& source, const ChosenString& string);

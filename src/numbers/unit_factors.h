@@ -25,4 +25,16 @@ inline constexpr float kMphPerKph = 0.625f;
 inline constexpr double kFeetPerSecondPerMph = 5280.0 / 3600.0;
 inline constexpr float kFootPoundsPerJoule = 0.738f;
 
+// Exact factors, for what converts exactly (the range card): each by its definition.
+inline constexpr double kMetresPerYard = 0.9144;
+inline constexpr double kFeetPerYardExact = 3.0;
+inline constexpr double kCentimetresPerInchExact = 2.54;
+inline constexpr double kKilometresPerMile = 1.609344;
+inline constexpr double kGramsPerGrain = 0.06479891;
+inline constexpr double kGrainsPerPoundExact = 7000.0;
+inline constexpr double kJoulesPerFootPound = 1.3558179483314004;
+inline constexpr double kKilopascalsPerInchOfMercury = 3.386389;  // at 0 C
+inline constexpr double kFahrenheitPerCelsius = 1.8;
+inline constexpr double kFahrenheitAtFreezing = 32.0;
+
 }  // namespace travo::unit_factors

@@ -48,6 +48,9 @@ TEST(ChronographDeviceFiles, EachFormatIsRecognisedAndReadWhole) {
       {"doppler german thousands",
        test::kDopplerGerman.substr(0, test::kDopplerGerman.find("1,")) + "1,\"1.020,5\",,,,1:41:26 PM,,,\n2,\"1.021,0\",,,,,,,\n3,\"1,369\",,,,,,,\n-,,,\n",
        {}, Format::DopplerCsv, {"105 hybrid, 31.0gt [m/s] 1:1020.5 2:1021 3:1.369!"}},
+      // Without the title line before its header: no label (a fuzzer's find).
+      {"doppler without a title", test::kDopplerEnglish.substr(test::kDopplerEnglish.find("#,")), {}, Format::DopplerCsv,
+       {" [ft/s] 1:2808.2 2:2790.1 4:2784.6 (3 no reading)"}},
       {"target", test::kTargetArchive, {}, Format::Target,
        {"Jan 19 2019, Shooter, 6.5 rifle, 600y [ft/s] 1:2750 2:2753 3:1941! (1 sighter) (2 sighter)",
         "Jan 19 2019, Shooter, 6.5 rifle, 800y [ft/s] 1:2756 2:2749"}},

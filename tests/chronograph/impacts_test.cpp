@@ -191,7 +191,7 @@ TEST(ChronographImpacts, APlainFileOfImpacts) {
        "refused: a file of impacts needs a header naming its columns 'x (U)' and 'y (U)', U one of in, inch, mm, cm, moa, mil"},
       {"a list of velocities", "2780\n2790\n", "refused: a file of impacts needs a header naming its columns 'x (U)' and 'y (U)'"},
       {"every bad line named", "x (in),y (in)\n0.5,1\n0.5o,1\n1,--2\n",
-       "refused: line 3: x '0.5o' is not a number (and 1 more lines that do not read)"},
+       "refused: line 3: x '0.5o' is not a number (and 1 more line that does not read)"},
       {"only a header", "x (in),y (in)\n", "refused: the file holds no impacts (no shot with its x and y)"},
   };
   for (const Case& c : cases) {

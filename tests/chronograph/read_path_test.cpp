@@ -1,11 +1,15 @@
 // Chronograph files and directories on disk: a radar's card read folder by folder in name
 // order, other files passed over, and whatever is not a file refused without waiting on it.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
+#include <string>
 
 #include "chronograph/read_path.h"
 #include "chronograph_fixtures.h"
@@ -145,6 +149,111 @@ TEST(ChronographPath, RefusalsNameWhatIsWrong) {
     ASSERT_FALSE(result.ok());
     EXPECT_EQ(result.error().reason.find(reason), 0u) << result.error().reason;
   }
+}
+
+// The bytes this process has read so far, by every read() it made.
+std::uint64_t bytes_read_so_far() {
+  std::ifstream io("/proc/self/io");
+  std::string key;
+  std::uint64_t value = 0;
+  while (io >> key >> value)
+    if (key == "rchar:") return value;
+  return 0;
+}
+
+// A file larger than the limit is refused from its size, before a byte of it is read: a sparse
+// file of a gigabyte costs nothing, by its path and as an open descriptor alike. One within the
+// limit whose size says nothing (as a file of /proc) is read to its end.
+TEST(ChronographPath, AFileLargerThanTheLimitIsRefusedUnread) {
+  if (!fs::exists("/proc/self/io")) GTEST_SKIP() << "no /proc/self/io to count the bytes read";
+  TempDir dir;
+  const fs::path sparse = dir.write("sparse.csv", "2801\n");
+  ASSERT_EQ(::truncate(sparse.c_str(), std::int64_t{1} << 30), 0);
+  const std::string too_large = "is too large for a chronograph file (more than 256 MiB)";
+
+  const std::uint64_t before = bytes_read_so_far();
+  const auto by_path = read_chronograph_path(sparse);
+  const int fd = ::open(sparse.c_str(), O_RDONLY);
+  ASSERT_GE(fd, 0);
+  const auto by_descriptor = chronograph::read_chronograph_descriptor(fd);
+  ::close(fd);
+  const std::uint64_t read = bytes_read_so_far() - before;
+  ASSERT_FALSE(by_path.ok());
+  EXPECT_EQ(by_path.error().reason, too_large);
+  ASSERT_FALSE(by_descriptor.ok());
+  EXPECT_EQ(by_descriptor.error().reason, too_large);
+  EXPECT_LT(read, 1u << 20);
+
+  // A size of 0 that holds bytes: its text is read (and is no list of velocities).
+  const auto sized_nothing = read_chronograph_path("/proc/self/status");
+  ASSERT_FALSE(sized_nothing.ok());
+  EXPECT_NE(sized_nothing.error().reason, "the file is empty");
+  const auto whole = read_chronograph_path(dir.write("listed.csv", "2801\n2795\n2810\n"));
+  ASSERT_TRUE(whole.ok()) << whole.error().reason;
+  EXPECT_EQ(whole.reading().series.front().shots.size(), 3u);
+}
+
+// Standard input when it is a stream of the program's own, not the process's descriptor.
+TEST(ChronographPath, AStreamIsReadAsAFileIs) {
+  std::istringstream list("2801\n2795\n2810\n");
+  const auto read = chronograph::read_chronograph_stream(list);
+  ASSERT_TRUE(read.ok()) << read.error().reason;
+  EXPECT_EQ(test::describe(read.reading().series.front()), " [ft/s] 1:2801 2:2795 3:2810");
+  std::istringstream nothing("");
+  const auto empty = chronograph::read_chronograph_stream(nothing);
+  ASSERT_FALSE(empty.ok());
+  EXPECT_EQ(empty.error().reason, "the file is empty");
+}
+
+// A card is read within a file's limits: its files together up to 256 MiB (one that would pass
+// them is passed over unread, one larger than a file may be refused from its size, the files
+// after them read all the same), their series together up to 100 000.
+TEST(ChronographPath, ACardIsReadWithinAFilesLimits) {
+  if (!fs::exists("/proc/self/io")) GTEST_SKIP() << "no /proc/self/io to count the bytes read";
+  TempDir card;
+  card.write("SR0001/SR0001 Report.csv", radar_report("0001", 2779));
+  const fs::path fills = card.write("SR0002/FILLS.BIN", "");
+  ASSERT_EQ(::truncate(fills.c_str(), static_cast<off_t>(chronograph::kLargestFile)), 0);
+  card.write("SR0003/SR0003 Report.csv", radar_report("0003", 2781));
+  const fs::path huge = card.write("SR0004/HUGE.BIN", "");
+  ASSERT_EQ(::truncate(huge.c_str(), std::int64_t{1} << 30), 0);
+
+  const std::uint64_t before = bytes_read_so_far();
+  const auto result = read_chronograph_path(card.path());
+  EXPECT_LT(bytes_read_so_far() - before, 1u << 20);
+  ASSERT_TRUE(result.ok()) << result.error().reason;
+  std::vector<std::string> labels, skipped;
+  for (const auto& series : result.reading().series) labels.push_back(series.label);
+  for (const auto& s : result.reading().skipped) skipped.push_back(fs::path(s.file).lexically_relative(card.path()).string() + ": " + s.why);
+  EXPECT_EQ(labels, (std::vector<std::string>{"0001", "0003"}));
+  EXPECT_EQ(skipped, (std::vector<std::string>{"SR0002/FILLS.BIN: not read: the card's files pass 256 MiB with it",
+                                                "SR0004/HUGE.BIN: is too large for a chronograph file (more than 256 MiB)"}));
+
+  TempDir logs;
+  std::string log;
+  for (int i = 1; i <= 60'000; ++i) log += "Series, " + std::to_string(i) + ", Shots:,1\r\n" + std::to_string(i) + ", 1, 2801, ft/s\r\n";
+  logs.write("A/LOG.CSV", log);
+  logs.write("B/LOG.CSV", log);
+  logs.write("C/LOG.CSV", test::kBarrelLog);
+  const auto many = read_chronograph_path(logs.path());
+  ASSERT_TRUE(many.ok()) << many.error().reason;
+  EXPECT_EQ(many.reading().series.size(), 60'000u + read_chronograph_path(logs.path() / "C").reading().series.size());
+  ASSERT_EQ(many.reading().skipped.size(), 1u);
+  EXPECT_EQ(many.reading().skipped.front().why, "the card's series pass 100000 with it");
+}
+
+// A directory of more files and folders than any card holds is refused before any is read.
+TEST(ChronographPath, ADirectoryOfMoreEntriesThanACardHoldsIsRefused) {
+  TempDir tree;
+  tree.write("SR0001/SR0001 Report.csv", radar_report("0001", 2779));
+  for (int i = 0; i < 100'000; ++i) {
+    const int fd = ::open((tree.path() / ("f" + std::to_string(i))).c_str(), O_WRONLY | O_CREAT, 0600);
+    ASSERT_GE(fd, 0);
+    ::close(fd);
+  }
+  const auto result = read_chronograph_path(tree.path());
+  ASSERT_FALSE(result.ok());
+  EXPECT_EQ(result.error().reason, "holds more than 100000 files and folders, more than a chronograph card");
 }
 
 }  // namespace

@@ -86,6 +86,32 @@ TEST(ChronographRefusals, EachRefusalSaysWhyInOneLine) {
   }
 }
 
+// No device or spreadsheet writes a line of more than 65536 cells: in every format such a line is
+// refused at its number, before its cells cost more than the line itself. One of 65536 reads.
+TEST(ChronographRefusals, ALineOfMoreCellsThanAnyDeviceWritesIsRefused) {
+  const std::string commas(65536, ',');
+  const std::string semicolons(65536, ';');
+  const std::pair<std::string, std::string> cases[] = {
+      {changed(test::kRadarCard, "0002;2784", "0002;2784" + semicolons), "line 15: "},
+      {changed(test::kBarrelLog, " 1, 2, 2769, ft/s", " 1, 2, 2769, ft/s" + commas), "line 8: "},
+      {changed(test::kDopplerEnglish, "4, 2784.6", "4, 2784.6" + commas), "line 7: "},
+      {changed(test::kTargetArchive, ",10:19:13 am,1,", ",10:19:13 am,1," + commas), "line 9: "},
+      {changed(test::kOpticalList, "2788.0", "2788.0" + commas), "line 5: "},
+      {"velocity\n2801\n2795" + commas + "\n2810\n", "line 3: "},
+      {commas + "\n", "line 1: "},
+  };
+  for (const auto& [bytes, line] : cases) {
+    SCOPED_TRACE(line + bytes.substr(0, 60));
+    const auto result = chronograph::read_chronograph(bytes);
+    ASSERT_FALSE(result.ok());
+    EXPECT_EQ(result.error().reason, line + "more than 65536 cells in the line");
+  }
+  const std::string widest = "velocity" + commas.substr(1) + "\n2801" + commas.substr(1) + "\n2795\n2810\n";
+  const auto read = chronograph::read_chronograph(widest);
+  ASSERT_TRUE(read.ok()) << read.error().reason;
+  EXPECT_EQ(read.reading().series.front().shots.size(), 3u);
+}
+
 // A plain list keeps its old checks: every line that is not a number is named, nothing is read.
 TEST(ChronographRefusals, EveryBadLineOfAPlainListIsNamed) {
   struct Bad {
@@ -126,6 +152,46 @@ TEST(ChronographRefusals, EveryBadLineOfAPlainListIsNamed) {
     EXPECT_EQ(result.error().reason, bad.reason);
     EXPECT_EQ(result.error().lines, bad.lines);
   }
+}
+
+// A text of a million lines that are not numbers is no list: its refusal counts them all and
+// lists the first hundred, whatever their number.
+TEST(ChronographRefusals, ManyBadLinesAreCountedAndTheFirstHundredListed) {
+  std::string text = "velocity\n";
+  for (int i = 0; i < 1'000'000; ++i) text += "x1\n";
+  const auto result = chronograph::read_chronograph(text);
+  ASSERT_FALSE(result.ok());
+  EXPECT_EQ(result.error().reason, "line 2: 'x1' is not a number (and 999999 more lines that are not numbers)");
+  EXPECT_EQ(result.error().line, 2);
+  ASSERT_EQ(result.error().lines.size(), 100u);
+  EXPECT_EQ(result.error().lines.front(), "2: 'x1' is not a number");
+  EXPECT_EQ(result.error().lines.back(), "101: 'x1' is not a number");
+}
+
+// No chronograph writes 100 000 series to one file: one more is refused at the line that opens
+// it, in the barrel sensor's log as in the optical shot list. Series that come to nothing (no
+// shot at all) cost nothing meanwhile, however many the file opens.
+TEST(ChronographRefusals, MoreSeriesThanAnyDeviceWritesAreRefused) {
+  std::string log, list = "Shot List,Index,Velocity (f/s),Time\n";
+  for (int i = 1; i <= 100'001; ++i) {
+    log += "Series, " + std::to_string(i) + ", Shots:,1\r\n" + std::to_string(i) + ", 1, 2801, ft/s\r\n";
+    list += "String " + std::to_string(i) + ",1,2801,14:10:31\n";
+  }
+  for (const auto& [text, reason] : {std::pair{log, "line 200001: more than 100000 series in the file"},
+                                     std::pair{list, "line 100002: more than 100000 series in the file"}}) {
+    const auto result = chronograph::read_chronograph(text);
+    ASSERT_FALSE(result.ok());
+    EXPECT_EQ(result.error().reason, reason);
+  }
+  const auto all_but_one = chronograph::read_chronograph(log.substr(0, log.rfind("Series")));
+  ASSERT_TRUE(all_but_one.ok()) << all_but_one.error().reason;
+  EXPECT_EQ(all_but_one.reading().series.size(), 100'000u);
+
+  std::string empty_series;
+  for (int i = 1; i <= 200'000; ++i) empty_series += "Series, " + std::to_string(i) + ", Shots:,0\r\n";
+  const auto one = chronograph::read_chronograph(empty_series + test::kBarrelLog);
+  ASSERT_TRUE(one.ok()) << one.error().reason;
+  EXPECT_EQ(one.reading().series.size(), chronograph::read_chronograph(test::kBarrelLog).reading().series.size());
 }
 
 }  // namespace

@@ -58,7 +58,8 @@ TEST(Completion, CommandsOptionsValuesAndFiles) {
   fs::create_directory(dir / "sub");
 
   const std::vector<Case> cases = {
-      {{"travo", ""}, {"path", "bc", "stats", "ladder", "group", "atmos", "energy", "twist", "barrel", "count", "ball"}},
+      {{"travo", ""}, {"path", "bc", "stats", "ladder", "group", "card", "stability", "atmos", "energy", "twist", "barrel", "count",
+                       "ball"}},
       {{"travo", "b"}, {"bc", "barrel", "ball"}},
       {{"travo", "--"}, {"--help", "--version"}},
       {{"travo", "/n"}, {"/nfa", "/nra"}},
@@ -80,6 +81,8 @@ TEST(Completion, CommandsOptionsValuesAndFiles) {
       {{"travo", "ladder", "--measure", "v"}, {"velocity", "vertical"}},
       {{"travo", "group", "sh"}, {"shots one.csv", "shots2.txt"}},
       {{"travo", "group", "--series", ""}, {}},
+      {{"travo", "card", "--svg-size", ""}, {"page", "cap"}},
+      {{"travo", "card", "--true-by", ""}, {"mv", "bc"}},
       {{"travo", "twist", ""}, {}},  // no files for a command that reads none
       {{"travo", "nosuch", "--"}, {}},
   };
@@ -100,7 +103,8 @@ TEST(Completion, CommandsOptionsValuesAndFiles) {
 // Every option a command's --help lists is offered for it, so the two cannot drift apart.
 TEST(Completion, OffersEveryOptionOfEveryCommand) {
   if (test::run_command({{"-c", "command -v bash"}, "", {}, {}, "/bin/sh"}).status != 0) GTEST_SKIP() << "no bash";
-  const std::vector<std::string> commands = {"path", "bc", "stats", "ladder", "group", "atmos", "energy", "twist", "barrel", "count", "ball"};
+  const std::vector<std::string> commands = {"path",  "bc",     "stats", "ladder", "group", "card", "stability",
+                                             "atmos", "energy", "twist", "barrel", "count", "ball"};
   std::vector<Case> cases;
   for (const std::string& command : commands) cases.push_back({{"travo", command, "--"}, {}});
   const std::vector<std::vector<std::string>> replies = offered_for(cases, fs::temp_directory_path());

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -314,6 +315,10 @@ TEST(LadderCommand, RefusalsOnStandardErrorWithStatus2) {
                                              "Series, 1, Shots:,2\r\nSeries,Shot,Speed\r\n 1, 1, 2650, ft/s\r\n 1, 2, 2655, ft/s\r\n"
                                              "Series, 2, Shots:,1\r\nSeries,Shot,Speed\r\n 2, 1, , ft/s\r\n");
   fs::create_directories(files.path("out"));
+  const std::string sparse = files.write("sparse.txt", "");
+  ASSERT_EQ(::truncate(sparse.c_str(), std::int64_t{1} << 30), 0);  // refused from its size, unread
+  const std::string fifo = files.path("pipe");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);  // never opened
   struct Refusal {
     std::vector<std::string> args;
     std::string message;
@@ -334,6 +339,8 @@ TEST(LadderCommand, RefusalsOnStandardErrorWithStatus2) {
       {with(lists, {"--charges", "40:1", "--series", "1-3,3-5"}), "--series: series 3 is named twice: a string is one step"},
       {{files.path("missing.txt"), "--charges", "40"}, files.path("missing.txt") + ": no such file or directory"},
       {{lists[0], empty, "--charges", "40:1"}, empty + ": the file is empty"},
+      {{lists[0], sparse, "--charges", "40:1"}, sparse + ": is too large for a chronograph file (more than 256 MiB)"},
+      {{lists[0], fifo, "--charges", "40:1"}, fifo + ": is a FIFO, not a file"},
       // A line that does not read is named as travo stats names it: FILE:LINE.
       {{lists[0], garbled, "--charges", "40:1"}, garbled + ":3: '28l0' is not a number"},
       {{lists[0], bad_radar, "--charges", "40:1"}, bad_radar + ":5: V0 '27#4' is not a number"},

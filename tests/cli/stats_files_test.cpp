@@ -1,15 +1,20 @@
 // travo stats on the files chronographs write: each device's file gives the figures of the same
 // velocities typed as a list, a file of several series lists them, and --series, --exclude,
 // --device and the unit system choose what is computed; whatever cannot be read is refused.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 
 #include "chronograph/chronograph_fixtures.h"
 #include "chronograph/fit_writer.h"
+#include "chronograph/read_path.h"
 #include "support/command_run.h"
 
 namespace travo {
@@ -400,6 +405,83 @@ TEST(StatsFiles, FilesThatCannotBeReadWholeAreRefused) {
     ASSERT_EQ(test::text_lines(r.err).size(), 1u) << r.err;
     const bool at_a_line = why[0] >= '0' && why[0] <= '9';
     EXPECT_EQ(r.err.find("travo stats: " + file + (at_a_line ? ":" : ": ") + why), 0u) << r.err;
+  }
+}
+
+// travo stats - with the descriptor given as its standard input, in a directory of its own that
+// TRAVO names.
+CommandResult stats_on_standard_input(int input) {
+  Files files;
+  const std::string out = files.path("out"), err = files.path("err"), home = files.path("");
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::setenv("TRAVO", home.c_str(), 1);
+    ::setenv("HOME", home.c_str(), 1);
+    const int out_fd = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    const int err_fd = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (out_fd < 0 || err_fd < 0 || ::dup2(input, 0) < 0 || ::dup2(out_fd, 1) < 0 || ::dup2(err_fd, 2) < 0) ::_exit(126);
+    ::execl(TRAVO_BINARY, TRAVO_BINARY, "stats", "-", static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status), test::file_contents(out), test::file_contents(err)};
+}
+
+// Standard input has a file's limit: a pipe is read up to the limit and a byte more, then refused
+// (the writer of 300 MB gets no further than that and what the pipe holds), a file on it is refused
+// from its size, and a directory is refused.
+TEST(StatsFiles, StandardInputIsReadWithinTheFilesLimit) {
+  const std::string too_large = "travo stats: standard input: is too large for a chronograph file (more than 256 MiB)\n";
+  int pipe_ends[2];
+  ASSERT_EQ(::pipe(pipe_ends), 0);
+  const long pipe_holds = ::fcntl(pipe_ends[1], F_GETPIPE_SZ);
+  int count_ends[2];
+  ASSERT_EQ(::pipe(count_ends), 0);
+  const pid_t writer = ::fork();
+  if (writer == 0) {
+    ::signal(SIGPIPE, SIG_IGN);
+    ::close(pipe_ends[0]);
+    const std::string block(1 << 16, '0');
+    std::uint64_t written = 0;
+    while (written < 300'000'000) {
+      const ssize_t n = ::write(pipe_ends[1], block.data(), block.size());
+      if (n <= 0) break;
+      written += static_cast<std::uint64_t>(n);
+    }
+    if (::write(count_ends[1], &written, sizeof written) != sizeof written) ::_exit(1);
+    ::_exit(0);
+  }
+  ::close(pipe_ends[1]);
+  ::close(count_ends[1]);
+  const CommandResult piped = stats_on_standard_input(pipe_ends[0]);
+  ::close(pipe_ends[0]);
+  std::uint64_t written = 0;
+  ASSERT_EQ(::read(count_ends[0], &written, sizeof written), static_cast<ssize_t>(sizeof written));
+  ::close(count_ends[0]);
+  ::waitpid(writer, nullptr, 0);
+  EXPECT_EQ(piped.status, 2);
+  EXPECT_EQ(piped.err, too_large);
+  EXPECT_LE(written, chronograph::kLargestFile + 1 + static_cast<std::uint64_t>(pipe_holds));
+
+  Files files;
+  const std::string sparse = files.write("sparse.csv", "");
+  ASSERT_EQ(::truncate(sparse.c_str(), 1 << 30), 0);
+  const std::string list = files.write("list.csv", "2801\n2795\n2810\n");
+  fs::create_directories(files.path("card"));
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {sparse, too_large},
+      {files.path("card"), "travo stats: standard input: is a directory, not a file\n"},
+      {list, "travo stats: standard input: plain, series 1 of 1, 3 shots in ft/s; suspect: none\n"},
+  };
+  for (const auto& [path, err] : cases) {
+    SCOPED_TRACE(path);
+    const int input = ::open(path.c_str(), O_RDONLY);
+    ASSERT_GE(input, 0);
+    const CommandResult r = stats_on_standard_input(input);
+    ::close(input);
+    EXPECT_EQ(r.err, err);
+    EXPECT_EQ(r.status, err == too_large || err.find("directory") != std::string::npos ? 2 : 0);
   }
 }
 

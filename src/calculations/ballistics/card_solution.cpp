@@ -10,6 +10,7 @@
 
 #include "engines/ballistics/point_mass.h"
 #include "engines/ballistics/spin.h"
+#include "numbers/unit_factors.h"
 
 namespace travo::calculations {
 namespace {
@@ -23,10 +24,12 @@ using ballistics::FlightResult;
 using ballistics::FlightStep;
 using ballistics::Shot;
 
-constexpr double kInchesPerFoot = 12.0;
-constexpr double kFeetPerSecondPerMph = 5280.0 / 3600.0;
-constexpr double kGrainsPerPound = 7000.0;
-constexpr double kMetresPerFoot = 0.3048;
+using unit_factors::kCentimetresPerInchExact;
+using unit_factors::kFeetPerSecondPerMph;
+using unit_factors::kFeetPerYardExact;
+using unit_factors::kInchesPerFoot;
+using unit_factors::kMetresPerFoot;
+constexpr double kGrainsPerPound = unit_factors::kGrainsPerPoundExact;
 constexpr double kMoaPerRadian = 180.0 / std::numbers::pi * 60.0;
 constexpr double kMilPerRadian = 1000.0;
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
@@ -59,7 +62,7 @@ std::string number_text(double value, int decimals) {
 }
 
 std::string range_text(double feet, bool metric) {
-  return metric ? number_text(feet * kMetresPerFoot, 1) + " m" : number_text(feet / 3.0, 1) + " yd";
+  return metric ? number_text(feet * kMetresPerFoot, 1) + " m" : number_text(feet / kFeetPerYardExact, 1) + " yd";
 }
 
 std::string velocity_text(double fps, bool metric) {
@@ -67,7 +70,7 @@ std::string velocity_text(double fps, bool metric) {
 }
 
 std::string length_text(double inches, bool metric) {
-  return metric ? number_text(inches * 2.54, 2) + " cm" : number_text(inches, 2) + " in";
+  return metric ? number_text(inches * kCentimetresPerInchExact, 2) + " cm" : number_text(inches, 2) + " in";
 }
 
 CardRefusal refusal(CardProblem problem, std::string message) {

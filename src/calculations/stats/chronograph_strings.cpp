@@ -82,6 +82,13 @@ std::vector<std::string> velocity_texts(const chronograph::Series& series) {
   return texts;
 }
 
+std::vector<float> velocity_values(const chronograph::Series& series) {
+  std::vector<float> values;
+  values.reserve(series.shots.size());
+  for (const chronograph::Shot& shot : series.shots) values.push_back(float(text_to_number(fixed_text(shot.velocity))));
+  return values;
+}
+
 std::string window_text(double velocity) {
   std::string text = fixed_text(velocity);
   if (text.size() <= kWindowCharacters) return text;
@@ -136,7 +143,7 @@ std::string summary_comparison(const chronograph::SummaryCheck& check, bool only
 
 SeriesSummary summarise(const chronograph::Series& series) {
   SeriesSummary summary{.label = series_label(series), .entries = series.shots.size()};
-  const std::vector<float> values = sample_values(velocity_texts(series));
+  const std::vector<float> values = velocity_values(series);
   if (values.empty()) return summary;
   const auto outcome = functions(values);
   summary.es = extreme_spread(series);

@@ -23,6 +23,10 @@ chronograph::Series series_in(chronograph::Series series, chronograph::VelocityU
 // statistics read, as a window's text is read.
 std::vector<std::string> velocity_texts(const chronograph::Series& series);
 
+// The values the statistics read from those texts, each text made and read in turn (a string
+// of millions of shots keeps no text of each).
+std::vector<float> velocity_values(const chronograph::Series& series);
+
 // A velocity as an entry window holds it once typed: at most 9 characters, the decimals rounded
 // off as far as needed to fit.
 std::string window_text(double velocity);

@@ -268,10 +268,9 @@ class Integrator {
     const double length = end - s_;
     // The rates here choose the steps and start the first one.
     const std::array<Rates, Lanes> here = rates_here();
-    int steps = 0;
-    if (following_) {
-      steps = options_.grid->steps[stretch];
-    } else {
+    // A stretch the grid's flight never reached (it stopped short) is chosen here, and kept.
+    int steps = following_ ? options_.grid->steps[stretch] : 0;
+    if (steps == 0) {
       if (auto failure = check(here[0], end)) return failure;
       steps = choose_steps(length, here[0]);
       if (options_.grid != nullptr) options_.grid->steps[stretch] = steps;

@@ -481,12 +481,18 @@ TEST(CardRefusals, DragTableMpbrAndTruing) {
   in.zero_range = 3000.0;
   EXPECT_NE(solve_card(in).refusal().message.find("at 914.4 m:"), std::string::npos);
 
-  const CardOutcome<PointBlank> huge = point_blank_range(readme_card(), 2000.0);
+  const CardOutcome<PointBlank> huge = point_blank_range(readme_card(), 5000.0);
   ASSERT_TRUE(huge.refused());
   EXPECT_EQ(huge.refusal().problem, CardProblem::PointBlankBeyond);
   EXPECT_EQ(huge.refusal().message,
-            "the point-blank range for a vital zone of 2000 in reaches past 3000 yd, the farthest "
+            "the point-blank range for a vital zone of 5000 in reaches past 3000 yd, the farthest "
             "range of a card");
+  // A zone of 2000 in still ends within the card: the flights that lay out the steps stop once
+  // the path is below the zone, and the ones that fly farther choose their own steps there.
+  const CardOutcome<PointBlank> lob = point_blank_range(readme_card(), 2000.0);
+  ASSERT_FALSE(lob.refused()) << lob.refusal().message;
+  EXPECT_GT(lob->max_range, 6000.0);
+  EXPECT_LT(lob->max_range, 9000.0);
   EXPECT_TRUE(point_blank_range(readme_card(), 0.0).refused());
 
   // 200 MOA at 100 yd: no velocity from half to twice the one given drops it that far.

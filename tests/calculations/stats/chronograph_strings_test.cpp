@@ -1,6 +1,7 @@
 // Chronograph series as the statistics take them: the unit of each unit system, converted
 // velocities to the thousandth, the texts a window holds, and a series summed up for a list.
 #include "calculations/stats/chronograph_strings.h"
+#include "calculations/stats/functions.h"
 
 #include <gtest/gtest.h>
 
@@ -34,6 +35,8 @@ TEST(ChronographStrings, ConvertedVelocitiesToTheThousandth) {
   const Series back = series_in(metres, VelocityUnit::FeetPerSecond);
   EXPECT_EQ(back.unit, VelocityUnit::FeetPerSecond);
   EXPECT_EQ(back.label, "7");
+  // The values the statistics take are those of the texts, read as a window's text is read.
+  EXPECT_EQ(velocity_values(back), sample_values(velocity_texts(back)));
 }
 
 TEST(ChronographStrings, WindowTextsFitNineCharacters) {

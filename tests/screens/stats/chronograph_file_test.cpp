@@ -2,8 +2,11 @@
 // typed, a series chosen from a list, the notices of what is left out, and a grid left as it was
 // when the file is not read.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <tuple>
@@ -225,11 +228,16 @@ TEST_F(ChronographFileTest, AFileNotReadLeavesTheGridAsItWas) {
   travo_.write_file("junk.bin", std::string("\x7F" "ELF\x02\x01\x01\0\0\0", 10));
   std::filesystem::create_directories(travo_.dir() / "notes");
   travo_.write_file("notes/readme.txt", "no chronograph here\n");
+  travo_.write_file("sparse.csv", "");
+  ASSERT_EQ(::truncate((travo_.dir() / "sparse.csv").c_str(), std::int64_t{1} << 30), 0);  // refused unread
+  ASSERT_EQ(::mkfifo((travo_.dir() / "pipe").c_str(), 0600), 0);                          // never opened
   const std::string before = kOpenFunctions + "2800{Enter}2810{Enter}28";
   const std::vector<std::pair<std::string, std::string>> cases = {
       {"missing.csv", "missing.csv: no such file or directory."},
       {"junk.bin", "junk.bin: binary data, not a chronograph file."},
       {"notes", "notes: the directory holds no chronograph file (1 other file)."},
+      {"sparse.csv", "sparse.csv: is too large for a chronograph file (more than 256 MiB)."},
+      {"pipe", "pipe: is a FIFO, not a file."},
   };
   for (const auto& [name, notice] : cases) {
     SCOPED_TRACE(name);
