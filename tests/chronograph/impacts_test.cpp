@@ -222,6 +222,10 @@ TEST(ChronographImpacts, AFileWithoutImpactsIsRefusedForThem) {
   // A string of impacts without a chronograph reads for its impacts, not for its velocities.
   const std::string no_velocities = "Jun 1 2024,A,B,600y\n\n,time,id,tags,x (mm),y (mm)\n,9:00,1,,1,2\n";
   EXPECT_EQ(reason(no_velocities), "read");
+  // Two strings of impacts alone are two strings: one without velocities is no string that came to nothing.
+  const auto two = chronograph::read_chronograph(no_velocities + "\n" + no_velocities, impacts);
+  ASSERT_TRUE(two.ok());
+  EXPECT_EQ(two.reading().series.size(), 2u);
   EXPECT_EQ(chronograph::read_chronograph(no_velocities).error().reason,
             "no string has a velocity column ('v (m/s)' or 'v (fps)')");
 }
