@@ -81,6 +81,30 @@ Layout layout_of(std::string_view text) {
   return {};
 }
 
+// The lines of a file that do not read: the first kBadLinesListed named, all of them counted.
+struct BadLines {
+  std::vector<std::string> listed;
+  std::size_t count = 0;
+  int first = 0;
+
+  // why() gives the reason, made only for a line that is listed: a file of a million bad lines
+  // costs no more than its own length.
+  template <typename Why>
+  void add(int line, Why why) {
+    if (++count > kBadLinesListed) return;
+    listed.push_back(std::to_string(line) + ": " + why());
+    if (count == 1) first = line;
+  }
+  // Refused with the first and how many more there are: "(and 2 more lines that are not numbers)".
+  void refuse_if_any(std::string_view one_more, std::string_view more) {
+    if (count == 0) return;
+    std::string reason = "line " + listed.front();
+    if (count == 2) reason += " (and 1 more line " + std::string(one_more) + ")";
+    if (count > 2) reason += " (and " + std::to_string(count - 1) + " more lines " + std::string(more) + ")";
+    throw Refused{reason, std::move(listed), first};
+  }
+};
+
 // The columns of a plain file of impacts: x and y in one unit, and a velocity beside them if the
 // header names one.
 struct ImpactHeader {
@@ -122,9 +146,8 @@ std::vector<Series> read_plain_impacts(std::string_view text, const Layout& layo
   if (layout.separator == '\0') refuse("a file of impacts needs a header naming its columns 'x (U)' and 'y (U)'");
   Series series{.unit = options.preferred_unit};
   std::optional<ImpactHeader> header;
-  std::vector<std::string> bad;  // the first kBadLinesListed
-  std::size_t bad_count = 0;
-  int first_bad = 0, number = 0;
+  BadLines bad;
+  int number = 0;
   Records records(text);
   Cells cells;
   bool hint = layout.hint_line;
@@ -148,18 +171,10 @@ std::vector<Series> read_plain_impacts(std::string_view text, const Layout& layo
       if (!velocity && !speed.empty() && why.empty()) why = "velocity " + quoted(speed) + " is not a number";
       add_reading(series, number, velocity);
     }
-    if (!why.empty() && ++bad_count <= kBadLinesListed) {
-      bad.push_back(std::to_string(records.line()) + ": " + why);
-      if (bad_count == 1) first_bad = records.line();
-    }
+    if (!why.empty()) bad.add(records.line(), [&] { return why; });
     series.impacts.push_back(std::move(shot));
   }
-  if (bad_count > 0) {
-    std::string reason = "line " + bad.front();
-    if (bad_count == 2) reason += " (and 1 more line that does not read)";
-    if (bad_count > 2) reason += " (and " + std::to_string(bad_count - 1) + " more lines that do not read)";
-    throw Refused{reason, bad, first_bad};
-  }
+  bad.refuse_if_any("that does not read", "that do not read");
   std::vector<Series> read;
   read.push_back(std::move(series));
   return read;
@@ -179,9 +194,7 @@ std::vector<Series> read_plain(std::string_view text, const ReadOptions& options
   Series series{.unit = options.preferred_unit};
   std::optional<std::size_t> index;
   if (column.number) index = static_cast<std::size_t>(*column.number - 1);
-  std::vector<std::string> bad;  // the first kBadLinesListed
-  std::size_t bad_count = 0;
-  int first_bad_line = 0;
+  BadLines bad;
   Records records(text);
   Cells cells;
   bool first = true, hint = layout.hint_line, only_column = false;
@@ -212,17 +225,11 @@ std::vector<Series> read_plain(std::string_view text, const ReadOptions& options
     const bool nul = records.text().find('\0') != std::string_view::npos;
     if (const auto velocity = value_of(field); velocity && !nul) {
       series.shots.push_back({static_cast<int>(series.shots.size() + 1), *velocity, false});
-    } else if (++bad_count <= kBadLinesListed) {
-      bad.push_back(std::to_string(records.line()) + ": " + (nul ? std::string("a NUL byte inside the line") : quoted(field) + " is not a number"));
-      if (bad_count == 1) first_bad_line = records.line();
+    } else {
+      bad.add(records.line(), [&] { return nul ? std::string("a NUL byte inside the line") : quoted(field) + " is not a number"; });
     }
   }
-  if (bad_count > 0) {
-    std::string reason = "line " + bad.front();
-    if (bad_count == 2) reason += " (and 1 more line that is not a number)";
-    if (bad_count > 2) reason += " (and " + std::to_string(bad_count - 1) + " more lines that are not numbers)";
-    throw Refused{reason, bad, first_bad_line};
-  }
+  bad.refuse_if_any("that is not a number", "that are not numbers");
   std::vector<Series> read;
   read.push_back(std::move(series));
   return read;
