@@ -345,7 +345,7 @@ TEST(GroupCommand, EveryRefusalIsOneLineWithStatusTwo) {
       {{bad}, bad + ":3: x '0.5o' is not a number"},
       {{empty}, empty + ": the file holds no impacts (no shot with its x and y)"},
       {{moa}, "the file has its impacts in moa: give the distance to the target (--distance is missing)"},
-      {{kArchive, "--distance", "0"}, "a number above zero (--distance 0)"},
+      {{kArchive, "--distance", "0"}, "not a number above zero (--distance 0)"},
       {{kArchive, "--distance", "3oo"}, "not a number (--distance 3oo)"},
       {{kArchive, "--series", "9"}, "there is no string 9: the files hold 7 (--series 9)"},
       {{kArchive, "--series", "2,2"}, "string 2 is named twice (--series 2,2)"},

@@ -28,8 +28,8 @@ std::string number_refusal(const StringEntryDef& entry, const std::string& text)
     case EntryCheck::Missing:
     case EntryCheck::Characters:
     case EntryCheck::NoDigit: return "not a number";
-    case EntryCheck::TooLong: return "at most " + std::to_string(entry.width) + " characters";
-    case EntryCheck::Zero: return "a number above zero";
+    case EntryCheck::TooLong: return "more than " + std::to_string(entry.width) + " characters";
+    case EntryCheck::Zero: return "not a number above zero";
   }
   if (text.find('.') != text.rfind('.')) return "not a number";
   return {};
