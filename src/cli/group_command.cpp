@@ -7,6 +7,7 @@
 
 #include "calculations/stats/chronograph_strings.h"
 #include "calculations/stats/group.h"
+#include "calculations/stats/ladder.h"
 #include "charts/svg.h"
 #include "charts/target_plot.h"
 #include "cli/chart_output.h"
@@ -116,7 +117,8 @@ std::string left_out_words(const StringGroup& g) {
 
 std::string device_words(const calculations::DeviceGroupCheck& check) {
   const std::string unit(chrono::impact_unit_name(check.device.unit));
-  return calculations::summary_figure_text(check.device.size, calculations::written_decimals(check.device.step)) + " " + unit +
+  // As the target wrote it: "1.40 in".
+  return calculations::ladder_figure(check.device.size, calculations::written_decimals(check.device.step)) + " " + unit +
          " (read " + calculations::group_figure(check.read) + ")";
 }
 
