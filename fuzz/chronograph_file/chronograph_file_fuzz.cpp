@@ -1,8 +1,10 @@
 // Chronograph files of every format from any bytes: either series with shots whose velocities
 // are numbers above zero and below 20 000 ft/s (6096 m/s), whose suspect marks follow the median
 // rule and whose device summary, when there is one, counts what was read; or a one-line refusal;
-// whichever format is forced. A FIT-like input is also read with its sizes and CRCs made right,
-// so its records are reached past the checksum.
+// whichever format is forced. Read for the impacts on a target, every impact is finite, a row
+// without one says why, a distance and a group size are above zero, and a file read holds an
+// impact. A FIT-like input is also read with its sizes and CRCs made right, so its records are
+// reached past the checksum.
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -38,6 +40,24 @@ void check_series(const Series& series) {
     if (shot.suspect != (std::abs(shot.velocity - median) > 0.1 * median)) std::abort();
 }
 
+bool finite(const Impact& impact) { return std::isfinite(impact.x) && std::isfinite(impact.y); }
+
+// Returns whether the series holds an impact.
+bool check_impacts(const Series& series) {
+  bool any = false;
+  if (!series.impacts.empty() && !series.impact_unit) std::abort();
+  for (const ShotImpact& shot : series.impacts) {
+    if (shot.impact.has_value() == !shot.missing.empty()) std::abort();  // an impact, or why not
+    if ((shot.impact && !finite(*shot.impact)) || (shot.angle && !finite(*shot.angle))) std::abort();
+    if (shot.missing.find('\n') != std::string::npos) std::abort();
+    any = any || shot.impact.has_value();
+  }
+  if (any && !(series.impact_step > 0.0)) std::abort();
+  if (series.distance && !(series.distance->value > 0.0 && std::isfinite(series.distance->value))) std::abort();
+  if (series.device_group && !(series.device_group->size > 0.0 && series.device_group->step > 0.0)) std::abort();
+  return any;
+}
+
 void check(const std::string& bytes, const ReadOptions& options) {
   const ReadResult result = read_chronograph(bytes, options);
   if (!result.ok()) {
@@ -48,13 +68,14 @@ void check(const std::string& bytes, const ReadOptions& options) {
   const Reading& reading = result.reading();
   if (reading.series.empty() || reading.format != reading.series.front().format) std::abort();
   if (options.device && reading.format != *options.device) std::abort();
-  bool any_shot = false;
+  bool any_shot = false, any_impact = false;
   for (const Series& series : reading.series) {
     if (series.format != reading.format) std::abort();
     any_shot = any_shot || !series.shots.empty();
     check_series(series);
+    any_impact = check_impacts(series) || any_impact;
   }
-  if (!any_shot) std::abort();
+  if (options.impacts ? !any_impact : !any_shot) std::abort();
 }
 
 void put_little(std::string& bytes, std::size_t at, std::uint32_t value, int size) {
@@ -82,6 +103,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   check(bytes, {});
   check(bytes, {.preferred_unit = VelocityUnit::MetresPerSecond, .include_sighters = true});
   for (const Format format : all_formats()) check(bytes, {.device = format});
+  check(bytes, {.impacts = true});
+  check(bytes, {.preferred_unit = VelocityUnit::MetresPerSecond, .include_sighters = true, .impacts = true});
+  check(bytes, {.device = Format::Target, .impacts = true});
+  check(bytes, {.device = Format::Plain, .impacts = true});
   ReadOptions by_column;
   by_column.column.number = 2;
   check(bytes, by_column);

@@ -4,84 +4,13 @@
 #include <cmath>
 #include <cstdint>
 
+#include "charts/canvas.h"
+
 namespace travo::charts {
 namespace {
 
 constexpr int kLabelWidth = 8;  // the y labels, right-aligned, then the axis
 constexpr int kMostTicks = 6;
-
-std::string utf8(char32_t c) {
-  std::string out;
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-  return out;
-}
-
-// One panel's plotting area: each cell a text character or a pattern of braille dots.
-class Canvas {
- public:
-  Canvas(int cols, int rows, Glyphs glyphs) : cols_(cols), rows_(rows), glyphs_(glyphs),
-      text_(static_cast<std::size_t>(cols * rows), 0), dots_(static_cast<std::size_t>(cols * rows), 0) {}
-
-  int dot_cols() const { return cols_ * (unicode() ? 2 : 1); }
-  int dot_rows() const { return rows_ * (unicode() ? 4 : 1); }
-  bool unicode() const { return glyphs_ == Glyphs::Unicode; }
-
-  // A point of the dot grid; in ASCII the cell shows the line's own character.
-  void dot(int x, int y, char ascii) {
-    if (x < 0 || y < 0 || x >= dot_cols() || y >= dot_rows()) return;
-    if (!unicode()) {
-      if (!text_[index(x, y)]) text_[index(x, y)] = static_cast<unsigned char>(ascii);
-      return;
-    }
-    static constexpr std::uint8_t kBits[4][2] = {{0x01, 0x08}, {0x02, 0x10}, {0x04, 0x20}, {0x40, 0x80}};
-    dots_[index(x / 2, y / 4)] |= kBits[y % 4][x % 2];
-  }
-
-  void text(int col, int row, char32_t c) {
-    if (col < 0 || row < 0 || col >= cols_ || row >= rows_) return;
-    text_[index(col, row)] = c;
-  }
-
-  void shade(int col, int row) {
-    if (col < 0 || row < 0 || col >= cols_ || row >= rows_) return;
-    shaded_.push_back(index(col, row));
-  }
-
-  std::string row(int r) const {
-    std::string out;
-    for (int c = 0; c < cols_; ++c) {
-      const std::size_t i = index(c, r);
-      if (text_[i]) {
-        out += utf8(text_[i]);
-      } else if (dots_[i]) {
-        out += utf8(0x2800 + dots_[i]);
-      } else if (std::find(shaded_.begin(), shaded_.end(), i) != shaded_.end()) {
-        out += unicode() ? utf8(0x2591) : std::string(".");
-      } else {
-        out += ' ';
-      }
-    }
-    return out;
-  }
-
- private:
-  std::size_t index(int col, int row) const { return static_cast<std::size_t>(row * cols_ + col); }
-
-  int cols_, rows_;
-  Glyphs glyphs_;
-  std::vector<char32_t> text_;
-  std::vector<std::uint8_t> dots_;
-  std::vector<std::size_t> shaded_;
-};
 
 char ascii_of(Dash dash) {
   switch (dash) {
@@ -184,18 +113,6 @@ void draw_panel(Canvas& canvas, const Mapping& m, const Panel& p) {
   draw_notes(canvas, m, p.notes);
 }
 
-std::string padded_left(const std::string& text, int width) {
-  return text.size() >= static_cast<std::size_t>(width) ? text : std::string(width - text.size(), ' ') + text;
-}
-
-// The first `width` characters of a UTF-8 text.
-std::string clipped(const std::string& text, int width) {
-  int n = 0;
-  for (std::size_t i = 0; i < text.size(); ++i)
-    if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80 && n++ == width) return text.substr(0, i);
-  return text;
-}
-
 std::string centred(const std::string& text, int width) {
   return std::string(static_cast<std::size_t>(std::max(0, (width - static_cast<int>(character_count(text))) / 2)), ' ') + text;
 }
@@ -226,6 +143,7 @@ std::vector<std::string> to_terminal(const Chart& chart, Glyphs glyphs, PlotSize
   // The texts of the chart are cut at the width: no line is wider than the terminal.
   out.push_back(centred(clipped(chart.title, size.width), size.width));
   Scale x_scale;
+  std::string axis;
   for (const Panel& p : chart.panels) {
     const Extent e = panel_extent(chart, p);
     Canvas canvas(cols, size.panel_rows, glyphs);
@@ -240,14 +158,11 @@ std::vector<std::string> to_terminal(const Chart& chart, Glyphs glyphs, PlotSize
       const int row = static_cast<int>(std::lround(m.dy(t))) / (unicode ? 4 : 1);
       if (row >= 0 && row < size.panel_rows) labels[static_cast<std::size_t>(row)] = tick_label(t, step);
     }
-    for (int r = 0; r < size.panel_rows; ++r) {
-      const bool ticked = !labels[static_cast<std::size_t>(r)].empty();
-      out.push_back(padded_left(labels[static_cast<std::size_t>(r)], kLabelWidth - 1) + " " +
-                    (unicode ? (ticked ? "┤" : "│") : (ticked ? "+" : "|")) + canvas.row(r));
-    }
+    std::vector<std::string> rows = framed_rows(canvas, labels, kLabelWidth);
+    axis = rows.back();
+    rows.pop_back();
+    for (std::string& row : rows) out.push_back(std::move(row));
   }
-  std::string axis = std::string(kLabelWidth, ' ') + (unicode ? "└" : "+");
-  for (int c = 0; c < cols; ++c) axis += unicode ? "─" : "-";
   out.push_back(axis);
   out.push_back(std::string(kLabelWidth + 1, ' ') + x_labels(x_scale, cols, glyphs));
   out.push_back(centred(clipped(chart.x.title, size.width), size.width));

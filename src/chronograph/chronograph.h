@@ -44,12 +44,59 @@ struct Shot {
   int number = 0;         // the device's shot number, or its place in shooting order
   double velocity = 0.0;  // in the unit of its series
   bool suspect = false;   // more than 10% from the median of its series (kept all the same)
+  std::string id;         // the device's own name of the shot ("7", "(14)"), where it writes one
 };
 
 // A shot the file names but that gives no velocity to count.
 struct LeftOut {
   int number = 0;
   std::string why;  // "no reading", "sighter", "beyond 20000 ft/s"
+  std::string id;   // the device's own name of the shot ("S1" for a sighter), where it writes one
+};
+
+// How messages name a shot: the device's own id where it writes one ("S1", "(14)", "7"), else its
+// number; a number of the device's that is not the shot's number (sighters counted shift the
+// shots for record) beside it: "3 (id 1)".
+std::string shot_name(int number, const std::string& id);
+
+// The unit of the impacts on a target: a length, or the angle a length subtends at the distance.
+enum class ImpactUnit { Inch, Millimetre, Centimetre, Moa, Mil };
+
+// "in", "mm", "cm", "moa", "mil".
+std::string_view impact_unit_name(ImpactUnit unit);
+bool is_angular(ImpactUnit unit);
+
+// Where a shot struck the target, from the aim point: x to the right, y up.
+struct Impact {
+  double x = 0.0;
+  double y = 0.0;
+};
+
+// A shot as the target saw it, beside its velocity: the number of its shot (of the shot read or
+// of the one left out), the device's id, where it struck (or why the row says not), and whether
+// it is a sighter or a shot the target's owner hid. The group of a string leaves both out.
+struct ShotImpact {
+  int number = 0;
+  std::string id;
+  std::optional<Impact> impact;   // in the series' impact unit
+  std::string missing;            // why the row gives no impact: "no x", "no x or y", "x '1o' is not a number"
+  std::optional<Impact> angle;    // the device's own angular columns, where it writes them beside the lengths
+  bool sighter = false;
+  bool hidden = false;
+};
+
+enum class DistanceUnit { Yards, Metres };
+
+struct TargetDistance {
+  double value = 0.0;
+  DistanceUnit unit = DistanceUnit::Yards;
+};
+
+// The size the target gives a string's group itself: a check of the group from the impacts.
+struct DeviceGroupSize {
+  double size = 0.0;
+  ImpactUnit unit = ImpactUnit::Inch;
+  double step = 1.0;  // the value of the last digit it wrote: 0.01 for "4.23"
 };
 
 // No chronograph reads 20 000 ft/s (6096 m/s): a velocity that is not a finite positive number
@@ -98,6 +145,15 @@ struct Series {
   std::string file;               // that file's path, when it was read from a path
   // The device's own summary checked against the shots as read; none when the file has none.
   std::optional<SummaryCheck> summary;
+  // Where each shot struck, in shooting order (sighters and hidden shots marked), from a target's
+  // file or a plain file of impacts; empty for a chronograph's.
+  std::vector<ShotImpact> impacts;
+  std::optional<ImpactUnit> impact_unit;   // of the impacts
+  double impact_step = 0.0;                // the value of their last written digit, the finest seen: 0.01 for "12.07"
+  std::optional<ImpactUnit> angle_unit;    // of the device's own angular columns (ShotImpact::angle)
+  double angle_step = 0.0;                 // the value of their last written digit, the finest seen
+  std::optional<TargetDistance> distance;  // as the file names it (the target's title line)
+  std::optional<DeviceGroupSize> device_group;
 };
 
 // No chronograph writes more series than this to one file, nor to one card.
@@ -117,6 +173,9 @@ struct ReadOptions {
   VelocityUnit preferred_unit = VelocityUnit::FeetPerSecond;  // where a file holds both, and for unitless lists
   bool include_sighters = false;
   ColumnChoice column;  // plain CSV only
+  // Read for the impacts on a target: a string without velocities is kept, a plain CSV is read by
+  // its header "x (U),y (U)", and a file is refused when it holds no impact rather than no velocity.
+  bool impacts = false;
 };
 
 // A file passed over while a directory was read: it holds nothing a chronograph writes, or it

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "chronograph/formats.h"
+#include "chronograph/impacts.h"
 #include "chronograph/text_records.h"
 
 namespace travo::chronograph::detail {
@@ -80,9 +81,109 @@ Layout layout_of(std::string_view text) {
   return {};
 }
 
+// The lines of a file that do not read: the first kBadLinesListed named, all of them counted.
+struct BadLines {
+  std::vector<std::string> listed;
+  std::size_t count = 0;
+  int first = 0;
+
+  // why() gives the reason, made only for a line that is listed: a file of a million bad lines
+  // costs no more than its own length.
+  template <typename Why>
+  void add(int line, Why why) {
+    if (++count > kBadLinesListed) return;
+    listed.push_back(std::to_string(line) + ": " + why());
+    if (count == 1) first = line;
+  }
+  // Refused with the first and how many more there are: "(and 2 more lines that are not numbers)".
+  void refuse_if_any(std::string_view one_more, std::string_view more) {
+    if (count == 0) return;
+    std::string reason = "line " + listed.front();
+    if (count == 2) reason += " (and 1 more line " + std::string(one_more) + ")";
+    if (count > 2) reason += " (and " + std::to_string(count - 1) + " more lines " + std::string(more) + ")";
+    throw Refused{reason, std::move(listed), first};
+  }
+};
+
+// The columns of a plain file of impacts: x and y in one unit, and a velocity beside them if the
+// header names one.
+struct ImpactHeader {
+  std::size_t x = 0, y = 0;
+  ImpactUnit unit = ImpactUnit::Inch;
+  std::optional<std::size_t> velocity;
+  std::optional<VelocityUnit> velocity_unit;
+};
+
+ImpactHeader impact_header(const Cells& header) {
+  std::optional<std::size_t> x, y;
+  ImpactHeader found;
+  for (std::size_t i = 0; i < header.size(); ++i) {
+    if (!x && impact_column_unit(header[i], 'x')) x = i;
+    if (!y && impact_column_unit(header[i], 'y')) y = i;
+  }
+  if (!x || !y)
+    refuse("a file of impacts needs a header naming its columns 'x (U)' and 'y (U)', U one of in, inch, mm, cm, moa, mil");
+  const ImpactUnit x_unit = *impact_column_unit(header[*x], 'x');
+  const ImpactUnit y_unit = *impact_column_unit(header[*y], 'y');
+  if (x_unit != y_unit)
+    refuse("x is in " + std::string(impact_unit_name(x_unit)) + " and y in " + std::string(impact_unit_name(y_unit)) +
+           ": the impacts need one unit");
+  found.x = *x;
+  found.y = *y;
+  found.unit = x_unit;
+  for (std::size_t i = 0; i < header.size() && !found.velocity; ++i)
+    if (i != *x && i != *y && names_velocity(header[i])) {
+      found.velocity = i;
+      found.velocity_unit = unit_named_by(header[i]);
+    }
+  return found;
+}
+
+// A plain CSV of impacts, x right and y up from the aim point: a header "x (U),y (U)", then a row
+// a shot, numbered in order. A row without x or y is a shot left out of the group with its reason;
+// a cell that is not a number, as in a list of velocities, refuses the file with its line.
+std::vector<Series> read_plain_impacts(std::string_view text, const Layout& layout, const ReadOptions& options) {
+  if (layout.separator == '\0') refuse("a file of impacts needs a header naming its columns 'x (U)' and 'y (U)'");
+  Series series{.unit = options.preferred_unit};
+  std::optional<ImpactHeader> header;
+  BadLines bad;
+  int number = 0;
+  Records records(text);
+  Cells cells;
+  bool hint = layout.hint_line;
+  while (records.next()) {
+    if (single_value(records.text()).empty()) continue;
+    if (std::exchange(hint, false)) continue;  // "sep=;"
+    records.refuse_nul();
+    cells.split_line(records, layout.separator);
+    if (!header) {
+      header = impact_header(cells);
+      series.impact_unit = header->unit;
+      if (header->velocity_unit) series.unit = *header->velocity_unit;
+      continue;
+    }
+    ShotImpact shot{.number = ++number};
+    read_impact(shot, cells.at_or_empty(header->x), cells.at_or_empty(header->y), layout.comma_decimal, series);
+    std::string why = shot.missing.find("is not a number") != std::string::npos ? shot.missing : std::string();
+    if (header->velocity) {
+      const std::string_view speed = cells.at_or_empty(*header->velocity);
+      const auto velocity = parse_decimal(speed, layout.comma_decimal);
+      if (!velocity && !speed.empty() && why.empty()) why = "velocity " + quoted(speed) + " is not a number";
+      add_reading(series, number, velocity);
+    }
+    if (!why.empty()) bad.add(records.line(), [&] { return why; });
+    series.impacts.push_back(std::move(shot));
+  }
+  bad.refuse_if_any("that does not read", "that do not read");
+  std::vector<Series> read;
+  read.push_back(std::move(series));
+  return read;
+}
+
 }  // namespace
 
 std::vector<Series> read_plain(std::string_view text, const ReadOptions& options) {
+  if (options.impacts) return read_plain_impacts(text, layout_of(text), options);
   const ColumnChoice& column = options.column;
   if (column.number && *column.number < 1) refuse("column numbers begin at 1");
   const Layout layout = layout_of(text);
@@ -93,9 +194,7 @@ std::vector<Series> read_plain(std::string_view text, const ReadOptions& options
   Series series{.unit = options.preferred_unit};
   std::optional<std::size_t> index;
   if (column.number) index = static_cast<std::size_t>(*column.number - 1);
-  std::vector<std::string> bad;  // the first kBadLinesListed
-  std::size_t bad_count = 0;
-  int first_bad_line = 0;
+  BadLines bad;
   Records records(text);
   Cells cells;
   bool first = true, hint = layout.hint_line, only_column = false;
@@ -126,17 +225,11 @@ std::vector<Series> read_plain(std::string_view text, const ReadOptions& options
     const bool nul = records.text().find('\0') != std::string_view::npos;
     if (const auto velocity = value_of(field); velocity && !nul) {
       series.shots.push_back({static_cast<int>(series.shots.size() + 1), *velocity, false});
-    } else if (++bad_count <= kBadLinesListed) {
-      bad.push_back(std::to_string(records.line()) + ": " + (nul ? std::string("a NUL byte inside the line") : quoted(field) + " is not a number"));
-      if (bad_count == 1) first_bad_line = records.line();
+    } else {
+      bad.add(records.line(), [&] { return nul ? std::string("a NUL byte inside the line") : quoted(field) + " is not a number"; });
     }
   }
-  if (bad_count > 0) {
-    std::string reason = "line " + bad.front();
-    if (bad_count == 2) reason += " (and 1 more line that is not a number)";
-    if (bad_count > 2) reason += " (and " + std::to_string(bad_count - 1) + " more lines that are not numbers)";
-    throw Refused{reason, bad, first_bad_line};
-  }
+  bad.refuse_if_any("that is not a number", "that are not numbers");
   std::vector<Series> read;
   read.push_back(std::move(series));
   return read;

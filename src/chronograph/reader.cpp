@@ -69,7 +69,7 @@ void leave_out_impossible(Series& series) {
   if (count == 0) return;
   series.left_out.reserve(series.left_out.size() + count);
   for (const Shot& shot : series.shots)
-    if (impossible(shot)) series.left_out.push_back({shot.number, shot.velocity > 0.0 ? beyond : "no reading"});
+    if (impossible(shot)) series.left_out.push_back({shot.number, shot.velocity > 0.0 ? beyond : "no reading", shot.id});
   std::erase_if(series.shots, impossible);
   // In order already, as a file's shots mostly are: sorting would hold a second copy meanwhile.
   const auto by_number = [](const LeftOut& a, const LeftOut& b) { return a.number < b.number; };
@@ -136,6 +136,10 @@ void check_summary(SummaryCheck& check, const Series& series) {
   check.sd_agrees = std::abs(*check.sd - *device.sd) <= std::max(0.02 * *device.sd, 0.2) + rounding_allowance(series, device.sd_kind);
 }
 
+bool holds_an_impact(const Series& series) {
+  return std::any_of(series.impacts.begin(), series.impacts.end(), [](const ShotImpact& shot) { return shot.impact.has_value(); });
+}
+
 ReadError refusal(std::string reason, std::optional<Format> format) { return ReadError{std::move(reason), {}, format}; }
 
 // The format of the bytes, or why they are not a chronograph file at all.
@@ -169,9 +173,13 @@ ReadResult read_bytes(std::string_view bytes, const ReadOptions& options) {
   try {
     Reading reading{.format = format, .series = row.read(text, options)};
     for (Series& series : reading.series) leave_out_impossible(series);
-    std::erase_if(reading.series, [](const Series& s) { return s.shots.empty() && s.left_out.empty(); });
-    const bool any_shot = std::any_of(reading.series.begin(), reading.series.end(), [](const Series& s) { return !s.shots.empty(); });
-    if (!any_shot) return {refusal("the file holds no shots", format)};
+    std::erase_if(reading.series, [](const Series& s) { return s.shots.empty() && s.left_out.empty() && s.impacts.empty(); });
+    if (options.impacts) {
+      if (!std::any_of(reading.series.begin(), reading.series.end(), holds_an_impact))
+        return {refusal("the file holds no impacts (no shot with its x and y)", format)};
+    } else if (!std::any_of(reading.series.begin(), reading.series.end(), [](const Series& s) { return !s.shots.empty(); })) {
+      return {refusal("the file holds no shots", format)};
+    }
     for (Series& series : reading.series) {
       series.format = format;
       if (!series.shots.empty()) mark_suspects(series);

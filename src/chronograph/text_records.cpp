@@ -431,7 +431,7 @@ std::string label_text(std::string_view text) {
 }
 
 Series& open_series(std::vector<Series>& series, Series next, int line) {
-  if (!series.empty() && series.back().shots.empty() && series.back().left_out.empty()) {
+  if (!series.empty() && series.back().shots.empty() && series.back().left_out.empty() && series.back().impacts.empty()) {
     series.back() = std::move(next);
     return series.back();
   }

@@ -117,8 +117,8 @@ std::string quoted(std::string_view text);
 // A label from the file: control bytes as blanks, trimmed.
 std::string label_text(std::string_view text);
 
-// A new series after the others, in the place of the last when that one holds no shot at all
-// (it would come to nothing); refused at the line that opens one past kMostSeries.
+// A new series after the others, in the place of the last when that one holds no shot at all,
+// nor an impact (it would come to nothing); refused at the line that opens one past kMostSeries.
 Series& open_series(std::vector<Series>& series, Series next, int line);
 [[noreturn]] void refuse_too_many_series(int line);
 

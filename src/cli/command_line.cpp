@@ -95,8 +95,8 @@ std::string program_dir() {
 
 const std::vector<CommandDef>& all_commands() {
   static const std::vector<CommandDef> commands = [] {
-    std::vector<CommandDef> list = {path_command(), bc_command(), stats_command(), ladder_command(), card_command(),
-                                    stability_command()};
+    std::vector<CommandDef> list = {path_command(), bc_command(), stats_command(), ladder_command(), group_command(),
+                                    card_command(), stability_command()};
     for (CommandDef& misc : misc_commands()) list.push_back(std::move(misc));
     return list;
   }();

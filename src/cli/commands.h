@@ -23,6 +23,7 @@ CommandDef path_command();
 CommandDef bc_command();
 CommandDef stats_command();
 CommandDef ladder_command();
+CommandDef group_command();
 CommandDef card_command();
 CommandDef stability_command();
 std::vector<CommandDef> misc_commands();

@@ -99,6 +99,7 @@ void write_json_units(const Report& report, std::ostream& out) {
 void write_json(const Report& report, std::ostream& out) {
   out << "{\n  \"command\": " << json_string(report.command) << ",\n";
   if (!report.unit_system.empty()) out << "  \"unit_system\": " << json_string(report.unit_system) << ",\n";
+  for (const auto& [key, word] : report.words) out << "  " << json_string(key) << ": " << json_string(word) << ",\n";
   for (const Section& section : report.sections) {
     out << "  " << json_string(section.name) << ": {";
     for (std::size_t i = 0; i < section.figures.size(); ++i)

@@ -4,6 +4,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "calculations/shown.h"
@@ -43,6 +44,7 @@ struct Table {
 struct Report {
   std::string command;
   std::string unit_system;          // "us", "metric" or "mixed"
+  std::vector<std::pair<std::string, std::string>> words;  // more top-level JSON strings after it ("measure")
   std::vector<std::string> text;    // the text format, line by line (UTF-8)
   std::vector<Section> sections;
   std::vector<Table> tables;

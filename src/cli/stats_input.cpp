@@ -154,6 +154,7 @@ std::string json_left_out(const std::vector<chrono::LeftOut>& left_out) {
   std::string json = "[";
   for (std::size_t i = 0; i < left_out.size(); ++i)
     json += (i ? ", " : "") + std::string("{\"shot\": ") + std::to_string(left_out[i].number) +
+            (left_out[i].id.empty() ? "" : ", \"id\": " + json_string(left_out[i].id)) +
             ", \"why\": " + json_string(left_out[i].why) + "}";
   return json + "]";
 }
@@ -277,7 +278,7 @@ std::string string_read_line(const StatsSource& source, const ChosenString& stri
   if (!series.left_out.empty()) {
     std::string left;
     for (const chrono::LeftOut& shot : series.left_out)
-      left += (left.empty() ? "" : ", ") + std::to_string(shot.number) + " (" + shot.why + ")";
+      left += (left.empty() ? "" : ", ") + chrono::shot_name(shot.number, shot.id) + " (" + shot.why + ")";
     line += "; left out: " + left;
   }
   const std::vector<int> suspect = suspect_shots(series);

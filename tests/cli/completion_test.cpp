@@ -61,7 +61,8 @@ TEST(Completion, CommandsOptionsValuesAndFiles) {
   fs::create_directory(dir / "sub");
 
   const std::vector<Case> cases = {
-      {{"travo", ""}, {"path", "bc", "stats", "ladder", "card", "stability", "atmos", "energy", "twist", "barrel", "count", "ball", "help"}},
+      {{"travo", ""}, {"path", "bc", "stats", "ladder", "group", "card", "stability", "atmos", "energy", "twist", "barrel", "count",
+                       "ball", "help"}},
       {{"travo", "help", "s"}, {"stats", "stability"}},
       {{"travo", "b"}, {"bc", "barrel", "ball"}},
       {{"travo", "--"}, {"--help", "--version"}},
@@ -81,6 +82,9 @@ TEST(Completion, CommandsOptionsValuesAndFiles) {
       {{"travo", "stats", "shots2.txt", ""}, {"shots one.csv", "shots2.txt", "sub"}},
       {{"travo", "ladder", "sh"}, {"shots one.csv", "shots2.txt"}},
       {{"travo", "ladder", "--by", ""}, {"charge", "depth"}},
+      {{"travo", "ladder", "--measure", "v"}, {"velocity", "vertical"}},
+      {{"travo", "group", "sh"}, {"shots one.csv", "shots2.txt"}},
+      {{"travo", "group", "--series", ""}, {}},
       {{"travo", "card", "--svg-size", ""}, {"page", "cap"}},
       {{"travo", "card", "--true-by", ""}, {"mv", "bc"}},
       {{"travo", "twist", ""}, {}},  // no files for a command that reads none
@@ -129,7 +133,7 @@ TEST(Completion, AsksTheTravoBeingCompleted) {
 // Every option a command's --help lists is offered for it, so the two cannot drift apart.
 TEST(Completion, OffersEveryOptionOfEveryCommand) {
   if (test::run_command({{"-c", "command -v bash"}, "", {}, {}, "/bin/sh"}).status != 0) GTEST_SKIP() << "no bash";
-  const std::vector<std::string> commands = {"path",  "bc",    "stats",  "ladder", "card", "stability",
+  const std::vector<std::string> commands = {"path",  "bc",     "stats", "ladder", "group", "card", "stability",
                                              "atmos", "energy", "twist", "barrel", "count", "ball"};
   std::vector<Case> cases;
   for (const std::string& command : commands) cases.push_back({{"travo", command, "--"}, {}});

@@ -1,4 +1,4 @@
-// The ladder and the trajectory the README shows are what the program writes today: the script
+// The ladders, the trajectory and the group the README shows are what the program writes today: the script
 // that made them, run again into a fresh directory, writes the same files.
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -22,7 +22,8 @@ TEST(DocsCharts, TheReadmesChartsAreCurrent) {
       test::run_command({{(source / "scripts/docs_charts.sh").string(), TRAVO_BINARY, out.string()}, "",
                          {{"TRAVO", out.string()}, {"HOME", out.string()}}, out, "/bin/sh"});
   ASSERT_EQ(r.status, 0) << r.err;
-  for (const char* name : {"ladder.txt", "ladder.svg", "trajectory.svg"}) {
+  for (const char* name : {"ladder.txt", "ladder.svg", "trajectory.svg", "group.txt", "group.svg", "ladder_vertical.txt",
+                           "ladder_vertical.svg"}) {
     SCOPED_TRACE(name);
     const std::string written = test::file_contents(out / name);
     EXPECT_FALSE(written.empty());

@@ -487,5 +487,170 @@ TEST(LadderCommand, TheTerminalChartInBothLocales) {
   }
 }
 
+
+// ---- A ladder by the point of impact and by the group, from one target's archive ----------------
+
+const std::string kTargetLadder =
+    std::string(TRAVO_SOURCE_DIR) + "/docs/examples/target/2024-06-08 300 yards, ladder 40.6 to 42.4 gr, archive.csv";
+
+// python3 scripts/target_example.py: each step's height (in.), its SD, the 95% t interval, the
+// rise from the step before, per grain, the pooled t test's p.
+struct VerticalStep {
+  double charge, mean, sd, low, high, delta, per_unit, p;
+  bool flat;
+};
+const VerticalStep kVertical[] = {
+    {40.6, -1.686, 0.532710052468, -2.34744689363, -1.02455310637, NAN, NAN, NAN, false},
+    {40.9, -0.584, 0.418365868589, -1.10346983710, -0.0645301628961, 1.102, 3.67333333333, 0.00660906390346, false},
+    {41.2, 0.06, 0.115108644332, -0.0829262595494, 0.202926259549, 0.644, 2.14666666667, 0.0105603991516, false},
+    {41.5, -0.006, 0.167720004770, -0.214251891701, 0.202251891701, -0.066, -0.22, 0.488825482343, true},
+    {41.8, 0.0, 0.280891438104, -0.348772786097, 0.348772786097, 0.006, 0.02, 0.968293402687, true},
+    {42.1, 0.896, 0.131263094585, 0.733015341161, 1.05898465884, 0.896, 2.98666666667, 0.000195817085370, false},
+    {42.4, 1.604, 0.364595666458, 1.15129468706, 2.05670531294, 0.708, 2.36, 0.00350753747121, false},
+};
+// Each step's sigma with its chi-square interval, its mean radius and ES, the change of sigma, the
+// F test's p.
+struct GroupStep {
+  double charge, sigma, low, high, mean_radius, es, delta, p;
+  bool flat;
+};
+const GroupStep kGroups[] = {
+    {40.6, 0.507941925814, 0.343092946859, 0.973100351701, 0.575459968674, 1.66508258053, NAN, NAN, false},
+    {40.9, 0.440511066830, 0.297546298822, 0.843918275448, 0.449438189027, 1.54508899420, -0.0674308589840, 0.696641269535, true},
+    {41.2, 0.163217646105, 0.110246507200, 0.312687613990, 0.194694374753, 0.483321838944, -0.277293420726, 0.0109752042743, false},
+    {41.5, 0.143788038445, 0.0971226420308, 0.275464937369, 0.174352969285, 0.466154480832, -0.0194296076593, 0.728563444845, true},
+    {41.8, 0.229477667759, 0.155002304926, 0.439626634178, 0.275349296417, 0.712530701093, 0.0856896293133, 0.207637589520, true},
+    {42.1, 0.416893271714, 0.281593492973, 0.798671991244, 0.378515808828, 1.64401946460, 0.187415603955, 0.111110587861, true},
+    {42.4, 0.408595154156, 0.275988471097, 0.782774699244, 0.449775159561, 1.39387947829, -0.00829811755723, 0.956043078517, true},
+};
+
+TEST(LadderCommand, ByThePointOfImpactFromOneArchive) {
+  const CommandResult r = travo({kTargetLadder, "--charges", "40.6:0.3", "--measure", "vertical", "--units", "us", "--format", "csv"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const auto records = test::parse_csv(r.out);
+  ASSERT_EQ(records.size(), std::size(kVertical) + 1);
+  EXPECT_EQ(test::csv_keys(records[0]), kColumns);  // the same columns, holding the heights
+  EXPECT_EQ(records[0][2], "mean (in)");
+  for (std::size_t k = 0; k < std::size(kVertical); ++k) {
+    SCOPED_TRACE(kVertical[k].charge);
+    const VerticalStep& e = kVertical[k];
+    const auto& row = records[k + 1];
+    expect_shown(row[0], e.charge, 1, "charge");
+    EXPECT_EQ(row[1], "5");
+    expect_shown(row[2], e.mean, 3, "mean");
+    expect_shown(row[3], e.sd, 3, "sd");
+    expect_shown(row[5], e.low, 3, "t low");
+    expect_shown(row[6], e.high, 3, "t high");
+    expect_shown(row[9], e.delta, 3, "rise");
+    expect_shown(row[10], e.per_unit, 3, "per grain");
+    expect_shown(row[11], e.p, 4, "p");
+    EXPECT_EQ(row[12], e.flat ? "true" : "false");
+  }
+  const auto json = test::parse_json(
+      travo({kTargetLadder, "--charges", "40.6:0.3", "--measure", "vertical", "--units", "us", "--format", "json"}).out);
+  ASSERT_TRUE(json.ok);
+  EXPECT_EQ(json.leaves.at("measure"), "vertical");
+  EXPECT_EQ(json.leaves.at("units.mean"), "in");
+  EXPECT_EQ(json.leaves.at("units.per_unit"), "in per gr");
+  // The line over every shot's height (python3: statistics.linear_regression and its t interval).
+  EXPECT_NEAR(std::stod(json.leaves.at("fit.slope")), 1.52023809524, 0.0005 + 1e-9);
+  EXPECT_NEAR(std::stod(json.leaves.at("fit.slope_ci95_low")), 1.26481143074, 0.0005 + 1e-9);
+  EXPECT_NEAR(std::stod(json.leaves.at("fit.slope_ci95_high")), 1.77566475973, 0.0005 + 1e-9);
+  EXPECT_NEAR(std::stod(json.leaves.at("fit.intercept")), -63.0493095238, 0.0005 + 1e-9);
+  EXPECT_EQ(json.leaves.at("longest_flat_run.first"), "41.2");
+  EXPECT_EQ(json.leaves.at("longest_flat_run.last"), "41.8");
+  // A velocity ladder names its measure too; its text and CSV are as they were.
+  const auto velocity = test::parse_json(travo({kTargetLadder, "--charges", "40.6:0.3", "--units", "us", "--format", "json"}).out);
+  ASSERT_TRUE(velocity.ok);
+  EXPECT_EQ(velocity.leaves.at("measure"), "velocity");
+  EXPECT_EQ(velocity.leaves.at("steps.3.entries"), "6");  // the hidden shot's velocity counts
+  EXPECT_EQ(travo({kTargetLadder, "--charges", "40.6:0.3", "--units", "us"}).out,
+            travo({kTargetLadder, "--charges", "40.6:0.3", "--units", "us", "--measure", "velocity"}).out);
+}
+
+TEST(LadderCommand, ByTheGroupFromOneArchive) {
+  for (const char* units : {"us", "metric"}) {
+    SCOPED_TRACE(units);
+    const bool metric = std::string(units) == "metric";
+    const CommandResult r = travo({kTargetLadder, "--charges", "40.6:0.3", "--measure", "group", "--units", units, "--format", "csv"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto records = test::parse_csv(r.out);
+    ASSERT_EQ(records.size(), std::size(kGroups) + 1);
+    EXPECT_EQ(test::csv_keys(records[0]), (std::vector<std::string>{"charge", "entries", "sigma", "sigma_ci95_low", "sigma_ci95_high",
+                                                                    "mean_radius", "es", "delta", "per_unit", "p_previous", "flat"}));
+    EXPECT_EQ(records[0][2], metric ? "sigma (cm)" : "sigma (in)");
+    if (metric) {
+      // From the mm columns, written whole: in cm, near the inches' figures times 2.54.
+      for (std::size_t k = 0; k < std::size(kGroups); ++k)
+        EXPECT_NEAR(std::stod(records[k + 1][2]), kGroups[k].sigma * 2.54, 0.05) << k;
+      continue;
+    }
+    for (std::size_t k = 0; k < std::size(kGroups); ++k) {
+      SCOPED_TRACE(kGroups[k].charge);
+      const GroupStep& e = kGroups[k];
+      const auto& row = records[k + 1];
+      EXPECT_EQ(row[1], "5");
+      expect_shown(row[2], e.sigma, 3, "sigma");
+      expect_shown(row[3], e.low, 3, "sigma low");
+      expect_shown(row[4], e.high, 3, "sigma high");
+      expect_shown(row[5], e.mean_radius, 3, "mean radius");
+      expect_shown(row[6], e.es, 3, "es");
+      expect_shown(row[7], e.delta, 3, "change");
+      expect_shown(row[9], e.p, 4, "p (F)");
+      EXPECT_EQ(row[10], e.flat ? "true" : "false");
+    }
+  }
+  const CommandResult text = travo({kTargetLadder, "--charges", "40.6:0.3", "--measure", "group", "--units", "us"});
+  ASSERT_EQ(text.status, 0) << text.err;
+  const std::vector<std::string> lines = test::text_lines(text.out);
+  EXPECT_EQ(lines[0], "Ladder by charge, group size (Rayleigh sigma): 7 steps, 35 shots");
+  EXPECT_NE(lines[1].find("Sigma  Mean radius"), std::string::npos) << lines[1];
+  EXPECT_NE(text.out.find("Longest flat run (F test p > 0.05 from step to step): 41.2 to 42.4 gr., 5 steps"), std::string::npos);
+  EXPECT_EQ(text.out.find("Line over"), std::string::npos);  // a group has no line
+  EXPECT_EQ(text.err, "travo ladder: 7 steps, 35 shots from " + kTargetLadder + " (target), 3 left out\n");
+}
+
+TEST(LadderCommand, ByImpactsRefusals) {
+  const LadderFiles files;
+  const std::string list = files.plain_lists().front();
+  const std::string no_x = files.write("no_x.csv", "x (in),y (in)\n,1\n");
+  struct Case {
+    std::vector<std::string> args;
+    std::string message;
+  };
+  const Case cases[] = {
+      {{kTargetLadder, "--charges", "40.6:0.3", "--measure", "height"}, "'height' is none of velocity|vertical|group (--measure height)"},
+      {{list, "--charges", "40", "--measure", "vertical"},
+       list + ": a file of impacts needs a header naming its columns 'x (U)' and 'y (U)'"},
+      {{no_x, "--charges", "40", "--measure", "group"}, no_x + ": the file holds no impacts (no shot with its x and y)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    const CommandResult r = travo(c.args);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "travo ladder: " + c.message + "\n");
+  }
+}
+
+TEST(LadderCommand, TheChartOfAVerticalLadder) {
+  const LadderFiles files;
+  const std::string svg = files.path("vertical.svg");
+  const CommandResult r = travo({kTargetLadder, "--charges", "40.6:0.3", "--measure", "vertical", "--units", "us", "--svg", svg, "--plot"},
+                                {{"LC_ALL", "C.UTF-8"}});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const test::XmlDocument doc = test::parse_xml(test::file_contents(svg));
+  ASSERT_TRUE(doc.ok) << doc.error;
+  test::expect_self_contained_svg(doc);
+  const std::vector<std::string> texts = test::texts_of(doc);
+  for (const char* text : {"Ladder: point of impact by charge", "Point of impact, up (in.)", "Charge (gr.)", "each shot's height",
+                           "0.12", "+0.64"})
+    EXPECT_NE(std::find(texts.begin(), texts.end(), text), texts.end()) << text;
+  EXPECT_NE(r.out.find("Point of impact, up (in.)"), std::string::npos);
+  EXPECT_NE(r.out.find("■ mean  │ ±1 SD  • height"), std::string::npos);
+  EXPECT_NE(r.out.find("below it the rise from the step before"), std::string::npos);
+  for (const std::string& line : test::text_lines(r.out)) EXPECT_LE(characters(line), 80u) << line;
+}
+
 }  // namespace
 }  // namespace travo

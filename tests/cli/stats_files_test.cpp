@@ -113,10 +113,12 @@ const DeviceCase kDevices[] = {
      {"file_unit=m/s", "format=doppler-fit", "label=", "left_out.0.shot=3", "left_out.0.why=no reading", "series=1",
       "suspect.0=4", "unit=m/s"}},
     {"target, sighters left out", test::kTargetArchive, {"--series", "1"}, "us", "2750\n2753\n1941\n",
-     "target, series 1 of 2 \"Jan 19 2019, Shooter, 6.5 rifle, 600y\", 3 shots in ft/s; left out: 1 (sighter), 2 "
+     // The sighters are named by the target's own ids, not by numbers that shots for record also have.
+     "target, series 1 of 2 \"Jan 19 2019, Shooter, 6.5 rifle, 600y\", 3 shots in ft/s; left out: S1 (sighter), S2 "
      "(sighter); suspect: 3; the device's summary agrees",
-     {"file_unit=ft/s", "format=target", "label=Jan 19 2019, Shooter, 6.5 rifle, 600y", "left_out.0.shot=1",
-      "left_out.0.why=sighter", "left_out.1.shot=2", "left_out.1.why=sighter", "series=1", "suspect.0=3", "unit=ft/s"}},
+     {"file_unit=ft/s", "format=target", "label=Jan 19 2019, Shooter, 6.5 rifle, 600y", "left_out.0.id=S1", "left_out.0.shot=1",
+      "left_out.0.why=sighter", "left_out.1.id=S2", "left_out.1.shot=2", "left_out.1.why=sighter", "series=1", "suspect.0=3",
+      "unit=ft/s"}},
     // The target writes both velocities: the one of the unit system is taken as it stands.
     {"target with its sighters, metric", test::kTargetArchive, {"--series", "1", "--sighters"}, "metric",
      "764.5\n765.1\n838.2\n839.0\n591.7\n",

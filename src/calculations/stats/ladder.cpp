@@ -4,6 +4,9 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "numbers/entry.h"
+
+#include "calculations/stats/group.h"
 #include "calculations/stats/number_list.h"
 
 namespace travo::calculations {
@@ -11,6 +14,12 @@ namespace {
 
 constexpr int kVelocityDecimals = 1;
 constexpr int kPDecimals = 4;
+
+constexpr StringEntryDef kMeasureEntries[] = {
+    {.option = "measure", .kind = StringEntryKind::Word,
+     .help = "what a step is measured by: its velocities, the height of its impacts on the target, or its group's sigma",
+     .default_words = "velocity", .words = {"velocity", "vertical", "group"}},
+};
 
 std::string optional_figure(const std::optional<double>& value, int decimals) {
   return value ? ladder_figure(*value, decimals) : std::string();
@@ -31,21 +40,35 @@ std::optional<double> number_from(const std::string& text) {
   return value;
 }
 
-LadderRow row_of(const stats::StepFigures& f) {
+// A velocity to a tenth and its ES whole, a length (vertical, group) as the group shows it.
+LadderRow row_of(const stats::StepFigures& f, stats::LadderMeasure measure) {
+  const bool velocity = measure == stats::LadderMeasure::Velocity;
+  const int decimals = velocity ? kVelocityDecimals : kGroupDecimals;
   LadderRow row;
   row.charge = charge_text(f.charge);
   row.entries = std::to_string(f.entries);
-  row.mean = ladder_figure(f.mean, kVelocityDecimals);
-  row.sample_sd = optional_figure(f.sample_sd, kVelocityDecimals);
-  row.es = ladder_figure(f.es, 0);
-  row.t_ci95_low = optional_figure(f.t_ci95_low, kVelocityDecimals);
-  row.t_ci95_high = optional_figure(f.t_ci95_high, kVelocityDecimals);
-  row.sd_ci95_low = optional_figure(f.sd_ci95_low, kVelocityDecimals);
-  row.sd_ci95_high = optional_figure(f.sd_ci95_high, kVelocityDecimals);
-  row.delta = optional_figure(f.delta, kVelocityDecimals);
-  row.per_unit = optional_figure(f.per_unit, kVelocityDecimals);
+  row.delta = optional_figure(f.delta, decimals);
+  row.per_unit = optional_figure(f.per_unit, decimals);
   row.p_previous = optional_figure(f.p_previous, kPDecimals);
   row.flat = f.flat;
+  if (measure == stats::LadderMeasure::Group) {
+    const stats::GroupFigures& g = *f.group;
+    row.sigma = optional_figure(g.sigma, decimals);
+    if (g.sigma_ci95) {
+      row.sigma_ci95_low = ladder_figure(g.sigma_ci95->low, decimals);
+      row.sigma_ci95_high = ladder_figure(g.sigma_ci95->high, decimals);
+    }
+    row.mean_radius = optional_figure(g.mean_radius, decimals);
+    row.es = optional_figure(g.es, decimals);
+    return row;
+  }
+  row.mean = ladder_figure(f.mean, decimals);
+  row.sample_sd = optional_figure(f.sample_sd, decimals);
+  row.es = ladder_figure(f.es, velocity ? 0 : decimals);
+  row.t_ci95_low = optional_figure(f.t_ci95_low, decimals);
+  row.t_ci95_high = optional_figure(f.t_ci95_high, decimals);
+  row.sd_ci95_low = optional_figure(f.sd_ci95_low, decimals);
+  row.sd_ci95_high = optional_figure(f.sd_ci95_high, decimals);
   return row;
 }
 
@@ -76,28 +99,77 @@ std::optional<std::vector<double>> ladder_charges(const std::string& text, std::
   return charges;
 }
 
+StringEntryTable ladder_measure_entries() { return kMeasureEntries; }
+
+std::optional<stats::LadderMeasure> ladder_measure(const std::optional<std::string>& text) {
+  if (!text || *text == "velocity") return stats::LadderMeasure::Velocity;
+  if (*text == "vertical") return stats::LadderMeasure::Vertical;
+  if (*text == "group") return stats::LadderMeasure::Group;
+  return std::nullopt;
+}
+
+std::string_view ladder_measure_name(stats::LadderMeasure measure) {
+  switch (measure) {
+    case stats::LadderMeasure::Velocity: break;
+    case stats::LadderMeasure::Vertical: return "vertical";
+    case stats::LadderMeasure::Group: return "group";
+  }
+  return "velocity";
+}
+
+Outcome<std::vector<stats::Impact>, std::string> step_impacts(const chronograph::Series& series, UnitSystem units) {
+  const auto distance = string_distance(series, std::nullopt, units);
+  const auto rows = impact_rows(series, distance ? std::optional<double>(distance->value) : std::nullopt, units, false);
+  if (rows.refused()) return std::string("has its impacts in angles and no distance on its title line to turn them into lengths");
+  std::vector<stats::Impact> impacts;
+  for (const ImpactRow& row : *rows)
+    if (row.left_out.empty()) impacts.push_back({row.impact.x, row.impact.y});
+  return impacts;
+}
+
 Outcome<LadderResult, std::string> ladder(const LadderEntries& entries) {
   if (entries.strings.empty()) return std::string("no string to analyse");
   if (entries.charges.size() != entries.strings.size())
     return std::to_string(entries.charges.size()) + (entries.charges.size() == 1 ? " charge" : " charges") + " for " +
            std::to_string(entries.strings.size()) + (entries.strings.size() == 1 ? " string" : " strings") +
            ": give one a string";
+  const bool by_impacts = entries.measure != stats::LadderMeasure::Velocity;
   std::vector<stats::LadderStep> steps;
   for (std::size_t k = 0; k < entries.strings.size(); ++k) {
-    if (entries.strings[k].empty()) return "string " + std::to_string(k + 1) + " holds no shot";
-    steps.push_back({entries.charges[k], entries.strings[k]});
+    steps.push_back({entries.charges[k], entries.strings[k], {}});
+    if (by_impacts) {
+      if (k >= entries.impacts.size() || entries.impacts[k].empty()) return "string " + std::to_string(k + 1) + " holds no impact";
+      steps.back().impacts = entries.impacts[k];
+    } else if (entries.strings[k].empty()) {
+      return "string " + std::to_string(k + 1) + " holds no shot";
+    }
   }
   LadderResult result;
-  result.analysis = stats::analyse_ladder(steps);
-  for (const stats::StepFigures& f : result.analysis.steps) result.rows.push_back(row_of(f));
+  result.measure = entries.measure;
+  if (entries.measure == stats::LadderMeasure::Vertical) {
+    // The heights are measured as velocities are: each step's group, which this measure does not
+    // show, is not worked out (its intervals cost more than the rest of the ladder).
+    for (stats::LadderStep& step : steps) {
+      step.velocities.clear();
+      for (const stats::Impact& impact : step.impacts) step.velocities.push_back(impact.y);
+    }
+    result.analysis = stats::analyse_ladder(steps, stats::LadderMeasure::Velocity);
+    result.analysis.measure = stats::LadderMeasure::Vertical;
+  } else {
+    result.analysis = stats::analyse_ladder(steps, entries.measure);
+  }
+  for (const stats::StepFigures& f : result.analysis.steps) result.rows.push_back(row_of(f, entries.measure));
+  const int decimals = by_impacts ? kGroupDecimals : kVelocityDecimals;
   if (const auto& fit = result.analysis.fit) {
-    result.slope = ladder_figure(fit->slope, kVelocityDecimals);
-    result.slope_ci95_low = ladder_figure(fit->slope_ci95_low, kVelocityDecimals);
-    result.slope_ci95_high = ladder_figure(fit->slope_ci95_high, kVelocityDecimals);
-    result.intercept = ladder_figure(fit->intercept, kVelocityDecimals);
+    result.slope = ladder_figure(fit->slope, decimals);
+    result.slope_ci95_low = ladder_figure(fit->slope_ci95_low, decimals);
+    result.slope_ci95_high = ladder_figure(fit->slope_ci95_high, decimals);
+    result.intercept = ladder_figure(fit->intercept, decimals);
   }
   const bool metric = entries.units == UnitSystem::Metric;
   result.velocity_unit = metric ? "m/s" : "f/s";
+  result.measure_unit = by_impacts ? unit_name(group_length_unit(entries.units)) : result.velocity_unit;
+  result.measure_symbol = by_impacts ? std::string(group_length_unit(entries.units).symbol) : std::string();
   const bool charge = entries.by == SteppedQuantity::Charge;
   result.step_unit = charge ? (metric ? "gm." : "gr.") : (metric ? "mm." : "in.");
   result.step_name = charge ? "charge" : "depth";
@@ -106,9 +178,18 @@ Outcome<LadderResult, std::string> ladder(const LadderEntries& entries) {
   return result;
 }
 
-std::vector<std::string> ladder_row_figures(const LadderRow& row) {
+std::span<const LadderColumn> ladder_columns(stats::LadderMeasure measure) {
+  if (measure == stats::LadderMeasure::Group) return kLadderGroupColumns;
+  return kLadderColumns;
+}
+
+std::vector<std::string> ladder_row_figures(const LadderRow& row, stats::LadderMeasure measure) {
+  const std::string flat = row.flat ? "true" : "false";
+  if (measure == stats::LadderMeasure::Group)
+    return {row.charge, row.entries, row.sigma, row.sigma_ci95_low, row.sigma_ci95_high, row.mean_radius,
+            row.es, row.delta, row.per_unit, row.p_previous, flat};
   return {row.charge,      row.entries,      row.mean,  row.sample_sd, row.es,         row.t_ci95_low, row.t_ci95_high,
-          row.sd_ci95_low, row.sd_ci95_high, row.delta, row.per_unit,  row.p_previous, row.flat ? "true" : "false"};
+          row.sd_ci95_low, row.sd_ci95_high, row.delta, row.per_unit,  row.p_previous, flat};
 }
 
 namespace {
@@ -126,11 +207,11 @@ std::string unit_in(LadderUnit unit, const std::string& velocity, const std::str
 }  // namespace
 
 std::string ladder_unit(const LadderResult& result, LadderUnit unit) {
-  return unit_in(unit, result.velocity_unit, result.step_unit);
+  return unit_in(unit, result.measure_unit.empty() ? result.velocity_unit : result.measure_unit, result.step_unit);
 }
 
 std::string ladder_symbol(const LadderResult& result, LadderUnit unit) {
-  return unit_in(unit, result.velocity_symbol, result.step_symbol);
+  return unit_in(unit, result.measure_symbol.empty() ? result.velocity_symbol : result.measure_symbol, result.step_symbol);
 }
 
 std::vector<NamedFigure> ladder_fit_figures(const LadderResult& r) {
@@ -138,7 +219,7 @@ std::vector<NamedFigure> ladder_fit_figures(const LadderResult& r) {
   return {{{.key = "slope"}, r.slope, slope},
           {{.key = "slope_ci95_low"}, r.slope_ci95_low, slope},
           {{.key = "slope_ci95_high"}, r.slope_ci95_high, slope},
-          {{.key = "intercept"}, r.intercept, r.velocity_symbol}};
+          {{.key = "intercept"}, r.intercept, ladder_symbol(r, LadderUnit::Velocity)}};
 }
 
 std::vector<NamedFigure> ladder_flat_run_figures(const LadderResult& r) {
