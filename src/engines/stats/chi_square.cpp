@@ -1,6 +1,10 @@
 #include "engines/stats/chi_square.h"
 
+#include <algorithm>
+
 #include <cmath>
+
+#include "engines/stats/student_t.h"
 
 namespace travo::stats {
 namespace {
@@ -52,20 +56,32 @@ double incomplete_gamma(double a, double x) {
 
 double chi_square_cdf(double x, double df) { return incomplete_gamma(df / 2.0, x / 2.0); }
 
+double chi_square_density(double x, double df) {
+  if (x <= 0.0) return 0.0;
+  const double k = df / 2.0;
+  return std::exp((k - 1.0) * std::log(x) - x / 2.0 - k * std::log(2.0) - std::lgamma(k));
+}
+
 double chi_square_quantile(double probability, double df) {
-  // Bisection: slow but sure, and only a few strings' worth of calls.
+  // Newton's steps on the distribution from Wilson and Hilferty's cube of a normal point, inside
+  // a bracket that halves wherever a step would leave it.
+  const double z = normal_quantile(probability);
+  const double c = 2.0 / (9.0 * df);
+  double x = df * std::pow(std::max(1.0 - c + z * std::sqrt(c), 0.1), 3.0);
   double low = 0.0;
-  double high = df + 10.0;
+  double high = std::max(df + 10.0, x);
   while (chi_square_cdf(high, df) < probability) high *= 2.0;
-  for (int i = 0; i < 300 && high - low > 1e-13 * high; ++i) {
-    const double middle = (low + high) / 2.0;
-    if (chi_square_cdf(middle, df) < probability) {
-      low = middle;
-    } else {
-      high = middle;
-    }
+  for (int i = 0; i < 200; ++i) {
+    const double shortfall = probability - chi_square_cdf(x, df);  // > 0 while x is short of the point
+    if (shortfall > 0.0) low = x; else high = x;
+    const double density = chi_square_density(x, df);
+    double next = density > 0.0 ? x + shortfall / density : (low + high) / 2.0;
+    if (!(next > low && next < high)) next = (low + high) / 2.0;
+    const bool settled = std::fabs(next - x) <= 1e-15 * next || high - low <= 1e-15 * high;
+    x = next;
+    if (settled) break;
   }
-  return (low + high) / 2.0;
+  return x;
 }
 
 SdInterval sd_interval95(double s, double df) {

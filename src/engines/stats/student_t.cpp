@@ -1,6 +1,8 @@
 #include "engines/stats/student_t.h"
 
+#include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace travo::stats {
 namespace {
@@ -65,21 +67,44 @@ double student_t_cdf(double t, double df) {
   return t < 0 ? tail : 1.0 - tail;
 }
 
-double student_t_quantile(double confidence, double df) {
-  // Bisection on the two-sided tail: slow but sure, and only a few ladders' worth of calls.
-  const double tail = 1.0 - confidence;
-  double low = 0.0;
-  double high = 1.0;
-  while (two_sided_p(high, df) > tail) high *= 2.0;
-  for (int i = 0; i < 200 && high - low > 1e-12 * high; ++i) {
-    const double middle = (low + high) / 2.0;
-    if (two_sided_p(middle, df) > tail) {
-      low = middle;
-    } else {
-      high = middle;
-    }
+double student_t_density(double t, double df) {
+  const double log_front = std::lgamma((df + 1.0) / 2.0) - std::lgamma(df / 2.0) - 0.5 * std::log(df * std::numbers::pi);
+  return std::exp(log_front - (df + 1.0) / 2.0 * std::log1p(t * t / df));
+}
+
+double normal_quantile(double p) {
+  // A rational start (good to 5e-4, Abramowitz and Stegun 26.2.23), then Newton's steps on the
+  // normal distribution itself.
+  const double q = p < 0.5 ? p : 1.0 - p;
+  const double w = std::sqrt(-2.0 * std::log(q));
+  double z = w - (2.515517 + w * (0.802853 + w * 0.010328)) / (1.0 + w * (1.432788 + w * (0.189269 + w * 0.001308)));
+  if (p < 0.5) z = -z;
+  for (int i = 0; i < 3; ++i) {
+    const double error = 0.5 * std::erfc(-z / std::numbers::sqrt2) - p;
+    z -= error / (std::exp(-z * z / 2.0) / std::sqrt(2.0 * std::numbers::pi));
   }
-  return (low + high) / 2.0;
+  return z;
+}
+
+double student_t_quantile(double confidence, double df) {
+  // Newton's steps on the distribution from the normal point with its first corrections for df
+  // (Cornish and Fisher), inside a bracket that halves wherever a step would leave it.
+  const double tail = 1.0 - confidence;
+  const double z = normal_quantile(1.0 - tail / 2.0);
+  double t = z + (z * z * z + z) / (4.0 * df) + (5.0 * std::pow(z, 5) + 16.0 * z * z * z + 3.0 * z) / (96.0 * df * df);
+  double low = 0.0;
+  double high = std::max(1.0, t);
+  while (two_sided_p(high, df) > tail) high *= 2.0;
+  for (int i = 0; i < 100; ++i) {
+    const double excess = two_sided_p(t, df) - tail;  // > 0 while t is short of the point
+    if (excess > 0.0) low = t; else high = t;
+    double next = t + excess / (2.0 * student_t_density(t, df));
+    if (!(next > low && next < high)) next = (low + high) / 2.0;
+    const bool settled = std::fabs(next - t) <= 1e-15 * next || high - low <= 1e-15 * high;
+    t = next;
+    if (settled) break;
+  }
+  return t;
 }
 
 }  // namespace travo::stats

@@ -13,6 +13,12 @@ double two_sided_p(double t, double df);
 // The t with P(|T| <= t) = confidence (0 < confidence < 1): 2.776 for 95% at 4 degrees.
 double student_t_quantile(double confidence, double df);
 
+// The density of Student's t distribution at t.
+double student_t_density(double t, double df);
+
+// The z with P(Z <= z) = p for a standard normal Z (0 < p < 1).
+double normal_quantile(double p);
+
 // The regularized incomplete beta function I_x(a, b), 0 <= x <= 1, a, b > 0.
 double incomplete_beta(double x, double a, double b);
 

@@ -25,6 +25,16 @@ TEST(ChiSquare, QuantilesAreThoseOfThePrintedTables) {
   }
 }
 
+// The quantile is the point whose probability is the one asked for, from half a degree of
+// freedom to a thousand and from 0.1% to 99.9%.
+TEST(ChiSquare, QuantilesGiveBackTheirProbabilities) {
+  for (const double df : {0.5, 1.0, 2.0, 3.0, 7.5, 18.0, 100.0, 1000.0})
+    for (const double p : {0.001, 0.025, 0.5, 0.975, 0.999}) {
+      SCOPED_TRACE(testing::Message() << df << " degrees, " << p);
+      EXPECT_NEAR(chi_square_cdf(chi_square_quantile(p, df), df), p, 1e-12);
+    }
+}
+
 TEST(ChiSquare, TwoDegreesAreTheExponentialAndOneIsTheSquaredNormal) {
   // With two degrees F(x) = 1 - exp(-x / 2); with one, F(x) = erf(sqrt(x / 2)).
   for (const double x : {0.01, 0.7, 3.0, 25.0, 90.0}) {

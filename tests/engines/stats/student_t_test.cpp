@@ -23,6 +23,19 @@ TEST(StudentT, QuantilesAreThoseOfThePrintedTables) {
   }
 }
 
+// The quantile is the point whose tail is the one asked for, to the last digits, from half a
+// degree of freedom to a thousand and from 50% to 99.9%.
+TEST(StudentT, QuantilesGiveBackTheirTails) {
+  for (const double df : {0.5, 1.0, 2.0, 3.0, 4.5, 9.0, 30.0, 200.0, 1000.0})
+    for (const double confidence : {0.5, 0.8, 0.95, 0.99, 0.999}) {
+      SCOPED_TRACE(testing::Message() << df << " degrees, " << confidence);
+      const double t = student_t_quantile(confidence, df);
+      EXPECT_NEAR(two_sided_p(t, df), 1.0 - confidence, 1e-12 * (1.0 - confidence));
+    }
+  // With one degree the point is tan(pi confidence / 2).
+  EXPECT_NEAR(student_t_quantile(0.9, 1), std::tan(0.45 * std::numbers::pi), 1e-10);
+}
+
 TEST(StudentT, CumulativeProbabilityIsSymmetricAndOneDegreeIsTheCauchy) {
   EXPECT_DOUBLE_EQ(student_t_cdf(0.0, 7), 0.5);
   EXPECT_NEAR(student_t_cdf(-1.3, 7) + student_t_cdf(1.3, 7), 1.0, 1e-14);
