@@ -26,8 +26,8 @@ void read_summary_line(const Cells& cells, DeviceSummary& summary) {
 
 }  // namespace
 
-bool looks_like_barrel_sensor(std::string_view text) {
-  return first_records_show(text, [](const Cells& cells) { return opens_series(cells) || iequals(cells[0], "Synced on:"); });
+bool looks_like_barrel_sensor(const FirstRecords& start) {
+  return start.show([](const Cells& cells) { return opens_series(cells) || iequals(cells[0], "Synced on:"); });
 }
 
 std::vector<Series> read_barrel_sensor(std::string_view text, const ReadOptions& options) {

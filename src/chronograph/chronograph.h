@@ -44,7 +44,12 @@ struct Shot {
   int number = 0;         // the device's shot number, or its place in shooting order
   double velocity = 0.0;  // in the unit of its series
   bool suspect = false;   // more than 10% from the median of its series (kept all the same)
-  std::string id;         // the device's own name of the shot ("7", "(14)"), where it writes one
+};
+
+// The device's own name of a shot ("7", "(14)"), where it writes one.
+struct ShotId {
+  int number = 0;
+  std::string id;
 };
 
 // A shot the file names but that gives no velocity to count.
@@ -141,6 +146,9 @@ struct Series {
   VelocityUnit unit = VelocityUnit::FeetPerSecond;
   std::vector<Shot> shots;  // in shooting order
   std::vector<LeftOut> left_out;
+  // The device's own names of the shots it read, where it writes them (the target's ids), in shot
+  // order: apart from the shots, which a string of millions keeps small.
+  std::vector<ShotId> shot_ids;
   Format format = Format::Plain;  // the format of the file it came from
   std::string file;               // that file's path, when it was read from a path
   // The device's own summary checked against the shots as read; none when the file has none.

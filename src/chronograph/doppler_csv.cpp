@@ -50,8 +50,8 @@ void read_summary_row(const Cells& cells, int row, bool english, Series& series)
 
 }  // namespace
 
-bool looks_like_doppler_csv(std::string_view text) {
-  return first_records_show(text, [](const Cells& cells) { return header_unit(cells).has_value(); });
+bool looks_like_doppler_csv(const FirstRecords& start) {
+  return start.show([](const Cells& cells) { return header_unit(cells).has_value(); });
 }
 
 std::vector<Series> read_doppler_csv(std::string_view text, const ReadOptions&) {

@@ -25,8 +25,8 @@ struct Row {
 
 }  // namespace
 
-bool looks_like_optical(std::string_view text) {
-  return first_records_show(text, [](const Cells& cells) { return is_header(cells); });
+bool looks_like_optical(const FirstRecords& start) {
+  return start.show([](const Cells& cells) { return is_header(cells); });
 }
 
 std::vector<Series> read_optical(std::string_view text, const ReadOptions&) {

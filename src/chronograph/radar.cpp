@@ -44,8 +44,8 @@ bool read_summary_line(const Cells& cells, DeviceSummary& summary) {
 
 // The shot table's header, or the unit line of the report's header block (a report cut short
 // before its table is still the radar's, and is refused as such).
-bool looks_like_radar(std::string_view text) {
-  Records records(text);
+bool looks_like_radar(const FirstRecords& start) {
+  Records records(start.text());
   for (int n = 0; n < kRecordsToRecognise && records.next(); ++n) {
     const std::string_view record = trim(records.text());
     for (const std::string_view name : {"Shot ID", "Units velocity"})

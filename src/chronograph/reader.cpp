@@ -20,7 +20,7 @@ struct FormatRow {
   Format format;
   std::string_view name;
   bool binary;
-  bool (*tells)(std::string_view content);  // none: every text that no other format tells
+  bool (*tells)(const detail::FirstRecords& start);  // none: every text that no other format tells
   std::vector<Series> (*read)(std::string_view content, const ReadOptions& options);
 };
 
@@ -28,11 +28,28 @@ constexpr FormatRow kFormats[] = {
     {Format::Radar, "radar", false, detail::looks_like_radar, detail::read_radar},
     {Format::BarrelSensor, "barrel-sensor", false, detail::looks_like_barrel_sensor, detail::read_barrel_sensor},
     {Format::DopplerCsv, "doppler-csv", false, detail::looks_like_doppler_csv, detail::read_doppler_csv},
-    {Format::DopplerFit, "doppler-fit", true, detail::looks_like_fit, detail::read_fit},
+    {Format::DopplerFit, "doppler-fit", true, [](const detail::FirstRecords& start) { return detail::looks_like_fit(start.text()); },
+     detail::read_fit},
     {Format::Target, "target", false, detail::looks_like_target, detail::read_target},
     {Format::Optical, "optical", false, detail::looks_like_optical, detail::read_optical},
     {Format::Plain, "plain", false, nullptr, detail::read_plain},
 };
+
+}  // namespace
+
+namespace detail {
+
+const Cells* FirstRecords::record(std::size_t n) const {
+  while (split_.size() <= n) {
+    if (split_.size() == std::size_t(kRecordsToRecognise) || !records_.next()) return nullptr;
+    split_.emplace_back().split(records_.text(), ',');
+  }
+  return &split_[n];
+}
+
+}  // namespace detail
+
+namespace {
 
 const FormatRow& row_of(Format format) {
   for (const FormatRow& row : kFormats)
@@ -42,13 +59,14 @@ const FormatRow& row_of(Format format) {
 
 // The binary format the bytes are, or none.
 const FormatRow* binary_format_of(std::string_view bytes) {
+  const detail::FirstRecords start(bytes);
   for (const FormatRow& row : kFormats)
-    if (row.binary && row.tells(bytes)) return &row;
+    if (row.binary && row.tells(start)) return &row;
   return nullptr;
 }
 
 // Whether a text format's sign is in the text (plain's always is).
-bool text_tells(const FormatRow& row, std::string_view text) { return !row.binary && (!row.tells || row.tells(text)); }
+bool text_tells(const FormatRow& row, const detail::FirstRecords& start) { return !row.binary && (!row.tells || row.tells(start)); }
 
 double median_of(std::vector<double> values) {
   const std::size_t half = values.size() / 2;
@@ -57,6 +75,13 @@ double median_of(std::vector<double> values) {
   if (values.size() % 2 == 1) return upper;
   const double lower = *std::max_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(half));
   return (lower + upper) / 2.0;
+}
+
+// The device's own name of the shot numbered, or none.
+std::string id_of(const Series& series, int number) {
+  const auto named = std::lower_bound(series.shot_ids.begin(), series.shot_ids.end(), number,
+                                      [](const ShotId& shot, int n) { return shot.number < n; });
+  return named != series.shot_ids.end() && named->number == number ? named->id : std::string();
 }
 
 // Velocities no chronograph writes (none above zero, infinite, 20 000 ft/s or more) are left out
@@ -69,7 +94,7 @@ void leave_out_impossible(Series& series) {
   if (count == 0) return;
   series.left_out.reserve(series.left_out.size() + count);
   for (const Shot& shot : series.shots)
-    if (impossible(shot)) series.left_out.push_back({shot.number, shot.velocity > 0.0 ? beyond : "no reading", shot.id});
+    if (impossible(shot)) series.left_out.push_back({shot.number, shot.velocity > 0.0 ? beyond : "no reading", id_of(series, shot.number)});
   std::erase_if(series.shots, impossible);
   // In order already, as a file's shots mostly are: sorting would hold a second copy meanwhile.
   const auto by_number = [](const LeftOut& a, const LeftOut& b) { return a.number < b.number; };
@@ -145,15 +170,16 @@ ReadError refusal(std::string reason, std::optional<Format> format) { return Rea
 // The format of the bytes, or why they are not a chronograph file at all.
 std::variant<const FormatRow*, ReadError> format_of(const FormatRow* binary, std::string_view text,
                                                     const ReadOptions& options) {
+  const detail::FirstRecords start(text);
   if (options.device) {
     const FormatRow& wanted = row_of(*options.device);
-    const bool matches = wanted.binary ? binary == &wanted : (!binary && text_tells(wanted, text));
+    const bool matches = wanted.binary ? binary == &wanted : (!binary && text_tells(wanted, start));
     if (matches) return &wanted;
     return refusal("not a file of the " + std::string(wanted.name) + " format", std::nullopt);
   }
   if (binary) return binary;
   for (const FormatRow& row : kFormats)
-    if (row.tells && text_tells(row, text)) return &row;
+    if (row.tells && text_tells(row, start)) return &row;
   return &row_of(Format::Plain);
 }
 

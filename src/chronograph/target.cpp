@@ -153,7 +153,11 @@ ShotImpact impact_of(const Cells& cells, const Columns& columns, int number, boo
 // The id of the shot just read, whether it was read or left out.
 void name_last_reading(Series& series, std::string_view id, bool read) {
   if (id.empty()) return;
-  (read ? series.shots.back().id : series.left_out.back().id) = label_text(id);
+  if (read) {
+    series.shot_ids.push_back({series.shots.back().number, label_text(id)});
+  } else {
+    series.left_out.back().id = label_text(id);
+  }
 }
 
 // A row after the shots of a string: its time and id empty, a label such as "avg:" or "SD:"
@@ -177,8 +181,8 @@ void read_summary_row(const Cells& cells, const Columns& columns, DeviceSummary&
 
 }  // namespace
 
-bool looks_like_target(std::string_view text) {
-  return first_records_show(text, [](const Cells& cells) { return is_header(cells); });
+bool looks_like_target(const FirstRecords& start) {
+  return start.show([](const Cells& cells) { return is_header(cells); });
 }
 
 std::vector<Series> read_target(std::string_view text, const ReadOptions& options) {

@@ -132,12 +132,20 @@ Records::Records(std::string_view text, char separator) : text_(text), separator
 
 // Where the line from `from` ends: at its line break, or at the end of the text. With a
 // separator, quoted tells whether a quoted cell is still open there (and says so on entry).
+// Where the next CR or LF stands at or after from, or the end of the text.
+std::size_t Records::next_line_break(std::size_t from) const {
+  const char* begin = text_.data() + from;
+  std::size_t length = text_.size() - from;
+  if (const void* lf = std::memchr(begin, '\n', length)) length = static_cast<std::size_t>(static_cast<const char*>(lf) - begin);
+  if (const void* cr = std::memchr(begin, '\r', length)) length = static_cast<std::size_t>(static_cast<const char*>(cr) - begin);
+  return from + length;
+}
+
 std::size_t Records::end_of_line(std::size_t from, bool& quoted) const {
+  const std::size_t line_break = next_line_break(from);
+  // A line without a quote ends at its line break, whatever its separators.
+  if (separator_ == '\0' || (!quoted && std::memchr(text_.data() + from, '"', line_break - from) == nullptr)) return line_break;
   std::size_t at = from;
-  if (separator_ == '\0') {
-    while (at < text_.size() && text_[at] != '\n' && text_[at] != '\r') ++at;
-    return at;
-  }
   bool cell_start = !quoted;
   for (; at < text_.size() && text_[at] != '\n' && text_[at] != '\r'; ++at) {
     const char c = text_[at];
@@ -213,6 +221,11 @@ void Cells::split(std::string_view record, char separator) {
   unquoted_.clear();
   // Every quoted cell's text is copied once, and no longer than the record: the views of it stay.
   if (record.find('"') != std::string_view::npos) unquoted_.reserve(record.size());
+  // Room for as many cells as there are separators and one, made at once.
+  if (cells_.size() <= kMostCells) {
+    const std::size_t separators = static_cast<std::size_t>(std::count(record.begin(), record.end(), separator));
+    cells_.reserve(std::min(separators + 1, kMostCells));
+  }
   std::size_t at = 0;
   while (true) {
     if (count_ == kMostCells) {
@@ -251,7 +264,14 @@ void Cells::drop_trailing_empty() {
   while (count_ > 1 && cells_[count_ - 1].empty()) --count_;
 }
 
+// Whether a byte may begin or end what trim takes off: a blank, or a byte of a no-break space.
+bool may_be_trimmed(unsigned char c) { return c <= ' ' || c >= 0x80; }
+
 std::string_view trim(std::string_view text) {
+  // Most cells have nothing to take off: a letter or digit at either end.
+  if (!text.empty() && !may_be_trimmed(static_cast<unsigned char>(text.front())) &&
+      !may_be_trimmed(static_cast<unsigned char>(text.back())))
+    return text;
   while (true) {
     if (!text.empty() && is_blank(text.front())) {
       text.remove_prefix(1);

@@ -48,6 +48,7 @@ class Records {
   void refuse_nul() const;
 
  private:
+  std::size_t next_line_break(std::size_t from) const;
   std::size_t end_of_line(std::size_t from, bool& quoted) const;
 
   std::string_view text_;

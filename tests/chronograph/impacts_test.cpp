@@ -131,7 +131,8 @@ TEST(ChronographImpacts, TheVelocitiesOfTheSameRowsReadAsBefore) {
     EXPECT_EQ(test::describe(r.reading().series[0]),
               "Jun 1 2024, A shooter, 6.5 rifle, 600y, 4.23 inch [ft/s] 1:2657 2:2661 3:2656 4:2664 5:2659 (1 sighter) (6 no reading)");
     EXPECT_EQ(r.reading().series[0].left_out.front().id, "S1");
-    EXPECT_EQ(r.reading().series[0].shots.front().id, "1");
+    EXPECT_EQ(r.reading().series[0].shot_ids.front().number, r.reading().series[0].shots.front().number);
+    EXPECT_EQ(r.reading().series[0].shot_ids.front().id, "1");
     EXPECT_TRUE(r.reading().series[0].summary && r.reading().series[0].summary->agrees());
     EXPECT_EQ(test::describe(r.reading().series[1]), "Jun 1 2024, A shooter, 6.5 rifle, 300m, 107 mm [ft/s] 1:2657 2:2661");
     EXPECT_TRUE(r.reading().series[2].shots.empty());
