@@ -46,6 +46,7 @@ TABLE_OPTION = re.compile(r'\.option\s*=\s*"([^"\\]+)"')
 TABLE_KEY = re.compile(r'\.option\s*=\s*"[^"\\]+"\s*,\s*\.key\s*=\s*"([^"\\]+)"')
 LITERAL = re.compile(r'"((?:[^"\\\n]|\\.)*)"')
 COMMAND_NAME = re.compile(r'(?:misc_command\(|\.name\s*=\s*)$')
+COMMAND_MAKER = re.compile(r'^\s*,\s*\w+_command\s*\}')  # {"twist", twist_command}: a command's name
 CALLERS = ("screens", "cli")
 
 
@@ -126,7 +127,8 @@ def tables_written_again(root):
                     word = literal.group(1)
                     if word.startswith("--") and word[2:] in options:
                         found.append(f"{rel}:{number}: \"{word}\" is the option of an entry: read it from its table")
-                    elif word in keys and not COMMAND_NAME.search(line[:literal.start()]):
+                    elif (word in keys and not COMMAND_NAME.search(line[:literal.start()])
+                          and not COMMAND_MAKER.match(line[literal.end():])):
                         found.append(f"{rel}:{number}: \"{word}\" is the data key of an entry: read it from its table")
     return found
 

@@ -13,9 +13,16 @@
 namespace travo::cli {
 namespace {
 
+// The command named, built on first use: its option table is the only one a run builds.
 const CommandDef* find_command(const std::string& name) {
-  for (const CommandDef& command : all_commands())
+  static std::vector<CommandDef> built;
+  for (const CommandDef& command : built)
     if (command.name == name) return &command;
+  for (const CommandMaker& maker : command_makers())
+    if (maker.name == name) {
+      built.reserve(command_makers().size());  // the pointers handed out stay valid
+      return &built.emplace_back(maker.make());
+    }
   return nullptr;
 }
 
@@ -49,15 +56,15 @@ std::string nearest_command(const std::string& word) {
   const std::string typed = lower(word);
   std::string nearest;
   std::size_t fewest = 3;
-  for (const CommandDef& command : all_commands())
-    if (const std::size_t edits = edit_distance(typed, command.name); edits < fewest) {
+  for (const CommandMaker& command : command_makers())
+    if (const std::size_t edits = edit_distance(typed, std::string(command.name)); edits < fewest) {
       fewest = edits;
       nearest = command.name;
     }
   if (!nearest.empty()) return nearest;
   std::size_t longest = 2;
-  for (const CommandDef& command : all_commands())
-    if (const std::size_t shared = common_start(typed, command.name); shared > longest) {
+  for (const CommandMaker& command : command_makers())
+    if (const std::size_t shared = common_start(typed, std::string(command.name)); shared > longest) {
       longest = shared;
       nearest = command.name;
     }
@@ -93,11 +100,21 @@ std::string program_dir() {
 
 }  // namespace
 
+const std::vector<CommandMaker>& command_makers() {
+  static const std::vector<CommandMaker> makers = [] {
+    std::vector<CommandMaker> list = {{"path", path_command},   {"bc", bc_command},       {"stats", stats_command},
+                                      {"ladder", ladder_command}, {"group", group_command}, {"card", card_command},
+                                      {"stability", stability_command}};
+    for (const CommandMaker& misc : misc_command_makers()) list.push_back(misc);
+    return list;
+  }();
+  return makers;
+}
+
 const std::vector<CommandDef>& all_commands() {
   static const std::vector<CommandDef> commands = [] {
-    std::vector<CommandDef> list = {path_command(), bc_command(), stats_command(), ladder_command(), group_command(),
-                                    card_command(), stability_command()};
-    for (CommandDef& misc : misc_commands()) list.push_back(std::move(misc));
+    std::vector<CommandDef> list;
+    for (const CommandMaker& maker : command_makers()) list.push_back(maker.make());
     return list;
   }();
   return commands;

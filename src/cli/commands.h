@@ -26,9 +26,17 @@ CommandDef ladder_command();
 CommandDef group_command();
 CommandDef card_command();
 CommandDef stability_command();
-std::vector<CommandDef> misc_commands();
 
-// Every subcommand, in the order the usage text lists them.
+// A subcommand by its name and what builds it: a run builds only the command it names.
+struct CommandMaker {
+  std::string_view name;
+  CommandDef (*make)();
+};
+std::vector<CommandMaker> misc_command_makers();
+
+// Every subcommand's maker, in the order the usage text lists them.
+const std::vector<CommandMaker>& command_makers();
+// Every subcommand, built (for the usage text).
 const std::vector<CommandDef>& all_commands();
 
 // Runs one subcommand: its report on standard output (status 0), or the refusal on standard

@@ -199,38 +199,56 @@ CommandDef misc_command(std::string name, std::string synopsis, std::string summ
   return {std::move(name), std::move(synopsis), std::move(summary), entry_options(table), false, std::move(build)};
 }
 
-}  // namespace
+CommandDef atmos_command() {
+  using namespace calculations;
+  const EntryTable atmos = atmos_entries();
+  return misc_command("atmos",
+                      "[" + options_synopsis(atmos.first(kAtmosPressure)) + "] [" + options_synopsis(atmos.subspan(kAtmosPressure, 1)) +
+                          " | " + options_synopsis(atmos.subspan(kAtmosStationPressure)) + "] [options]",
+                      "the atmospheric correction factor (Atmos. Corr.); give it to path as " +
+                          option_name(bullet_path_entries()[kPathFactor]),
+                      atmos, atmos_report);
+}
 
-std::vector<CommandDef> misc_commands() {
+CommandDef energy_command() {
   using namespace calculations;
   const EntryTable energy = energy_entries();
-  const EntryTable ball = lead_ball_entries();
+  return misc_command("energy",
+                      options_synopsis(energy.subspan(kEnergyWeight, 2)) + " [" + options_synopsis(energy.subspan(kEnergyPowder, 2)) +
+                          "] [" + options_synopsis(energy.subspan(kEnergyDiameter, 2)) + "] [options]",
+                      "bullet energy, free recoil energy and rotational energy (Energy)", energy, energy_report);
+}
+
+CommandDef twist_command() {
+  const EntryTable twist = calculations::twist_entries();
+  return misc_command("twist", required_options(twist) + " [options]", "the slowest twist that stabilises a bullet (Twist)", twist,
+                      twist_report);
+}
+
+CommandDef barrel_command() {
+  const EntryTable barrel = calculations::velocity_barrel_temperature_entries();
+  return misc_command("barrel", required_options(barrel),
+                      "the velocity after a change of powder temperature and barrel length (Vel/Brl/Temp)", barrel, barrel_report);
+}
+
+CommandDef count_command() {
+  const EntryTable count = calculations::count_entries();
+  return misc_command("count", required_options(count) + " [" + options_synopsis(count.first(1)) + "] [options]",
+                      "the velocity from a chronograph's octal count (Convert Count)", count, count_report);
+}
+
+CommandDef ball_command() {
+  const EntryTable ball = calculations::lead_ball_entries();
   std::string balls;
   for (const EntryDef& entry : ball) balls += (balls.empty() ? "" : " | ") + option_name(entry) + " N";
-  return {
-      misc_command("atmos",
-                   "[" + options_synopsis(atmos_entries().first(kAtmosPressure)) + "] [" +
-                       options_synopsis(atmos_entries().subspan(kAtmosPressure, 1)) + " | " +
-                       options_synopsis(atmos_entries().subspan(kAtmosStationPressure)) + "] [options]",
-                   "the atmospheric correction factor (Atmos. Corr.); give it to path as " +
-                       option_name(bullet_path_entries()[kPathFactor]),
-                   atmos_entries(), atmos_report),
-      misc_command("energy",
-                   options_synopsis(energy.subspan(kEnergyWeight, 2)) + " [" +
-                       options_synopsis(energy.subspan(kEnergyPowder, 2)) + "] [" +
-                       options_synopsis(energy.subspan(kEnergyDiameter, 2)) + "] [options]",
-                   "bullet energy, free recoil energy and rotational energy (Energy)", energy, energy_report),
-      misc_command("twist", required_options(twist_entries()) + " [options]",
-                   "the slowest twist that stabilises a bullet (Twist)", twist_entries(), twist_report),
-      misc_command("barrel", required_options(velocity_barrel_temperature_entries()),
-                   "the velocity after a change of powder temperature and barrel length (Vel/Brl/Temp)",
-                   velocity_barrel_temperature_entries(), barrel_report),
-      misc_command("count", required_options(count_entries()) + " [" + options_synopsis(count_entries().first(1)) +
-                                "] [options]",
-                   "the velocity from a chronograph's octal count (Convert Count)", count_entries(), count_report),
-      misc_command("ball", balls, "weights, diameters and gauge of a lead ball from any one of them (Balls)", ball,
-                   ball_report),
-  };
+  return misc_command("ball", balls, "weights, diameters and gauge of a lead ball from any one of them (Balls)", ball, ball_report);
+}
+
+}  // namespace
+
+std::vector<CommandMaker> misc_command_makers() {
+  return {{"atmos", atmos_command}, {"energy", energy_command}, {"twist", twist_command},
+          {"barrel", barrel_command}, {"count", count_command},   {"ball", ball_command}};
 }
 
 }  // namespace travo::cli

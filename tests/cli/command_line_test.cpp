@@ -1,6 +1,7 @@
 // --help, --version and unknown options; the switches of the full screen keep their meaning.
 #include <gtest/gtest.h>
 
+#include "cli/commands.h"
 #include "support/command_run.h"
 #include "support/screen_test.h"
 
@@ -9,6 +10,18 @@ namespace {
 
 using test::CommandResult;
 using test::run_travo_command;
+
+// A run builds only the command it names, by the name its maker is listed under: each maker
+// builds the command of that name, and no two share one.
+TEST(CommandLine, EachCommandIsBuiltUnderItsOwnName) {
+  const auto& makers = cli::command_makers();
+  const auto& built = cli::all_commands();
+  ASSERT_EQ(built.size(), makers.size());
+  for (std::size_t i = 0; i < makers.size(); ++i) {
+    EXPECT_EQ(built[i].name, makers[i].name);
+    for (std::size_t j = 0; j < i; ++j) EXPECT_NE(makers[j].name, makers[i].name);
+  }
+}
 
 TEST(CommandLine, HelpAndVersionGoToStandardOutput) {
   const CommandResult help = run_travo_command({"--help"});
