@@ -7,7 +7,7 @@
 #include "calculations/ballistics/drag_file.h"
 #include "calculations/ballistics/profile_file.h"
 #include "charts/card_sheet.h"
-#include "cli/card_files.h"
+#include "cli/option_files.h"
 #include "cli/chart_output.h"
 #include "cli/commands.h"
 

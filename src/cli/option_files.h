@@ -1,6 +1,7 @@
 #pragma once
-// The files a command reads and writes beside its output: a file a user named for an option, read
-// whole within a limit, and a file written whole or not at all.
+// The files a command reads and writes beside its output (a profile, a drag function, a chart):
+// a file a user named for an option, read whole within a limit, and a file written whole or not
+// at all.
 #include <cstddef>
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "cli/card_files.h"
+#include "cli/option_files.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
