@@ -14,7 +14,6 @@ namespace {
 // letters are about half an em; enough for a column never to run into the next.
 constexpr double kCharacterWidth = 0.56;
 constexpr const char* kBand = "#e6e6e6";
-constexpr const char* kRule = "#808080";
 
 std::string mm(double value) {
   char buffer[32];
