@@ -215,17 +215,17 @@ std::size_t Cells::quoted_cell(std::string_view record, std::size_t at, char sep
   return at;
 }
 
+// More cells than a row of any device's file holds.
+constexpr std::size_t kCellsOfARow = 48;
+
 void Cells::split(std::string_view record, char separator) {
   count_ = 0;
   too_many_ = false;
   unquoted_.clear();
   // Every quoted cell's text is copied once, and no longer than the record: the views of it stay.
   if (record.find('"') != std::string_view::npos) unquoted_.reserve(record.size());
-  // Room for as many cells as there are separators and one, made at once.
-  if (cells_.size() <= kMostCells) {
-    const std::size_t separators = static_cast<std::size_t>(std::count(record.begin(), record.end(), separator));
-    cells_.reserve(std::min(separators + 1, kMostCells));
-  }
+  // Room at once for the cells of any device's row, which a reader's later rows reuse.
+  if (cells_.capacity() == 0) cells_.reserve(kCellsOfARow);
   std::size_t at = 0;
   while (true) {
     if (count_ == kMostCells) {
