@@ -107,6 +107,9 @@ Gathered gather(const Options& options, CardEntryTable table, CommandIo& io) {
                          unit_system_word(*profile_units) + ", or no --units (" + dashed(kProfileOption) + " " +
                          *options.get(kProfileOption) + ")");
     g.units = *profile_units;
+    if (!options.has("units"))
+      io.units_note = "units: " + unit_system_word(*profile_units) + " (from " + dashed(kProfileOption) + " " +
+                      *options.get(kProfileOption) + ")";
   }
   for (std::size_t i = 0; i < table.size(); ++i) {
     if (const auto text = options.get(std::string(table[i].option))) {
@@ -322,10 +325,11 @@ void save_profile(const Options& options, const calculations::CardResult& result
   write_file_whole(dashed(kSaveProfileOption), *file, *text);
 }
 
-// The card's units are their symbols already: the data name them as the text does.
+// The card's units are their symbols already: the data name them as the text does, but for the
+// degree, which the data of every command write as its sign.
 void name_units_as_data(Report& report) {
   const auto named = [](Figure& f) {
-    if (f.data_unit.empty()) f.data_unit = f.unit;
+    if (f.data_unit.empty()) f.data_unit = f.unit == "deg" ? "°" : f.unit;
   };
   for (Section& section : report.sections)
     for (Figure& f : section.figures) named(f);

@@ -187,14 +187,16 @@ std::string usage_text() {
   text += unit_systems_text();
   text +=
       "\n"
-      "Exit status: 0 done; 2 an entry refused (the screen's message on standard error), an\n"
-      "unknown option or command, or input that is not a number.\n"
+      "Exit status: 0 done; 1 standard output could not be written; 2 an entry refused (the\n"
+      "screen's message on standard error), an unknown option or command, input that is not a\n"
+      "number, or a file that cannot be read or written.\n"
       "\n"
       "Environment:\n"
       "  TRAVO            directory of TRAVO.INI and of the saved screens\n"
       "  TRAVO_CONSOLE    terminal (the default) or headless\n"
       "  TRAVO_KEYS, TRAVO_KEYS_FILE  the key script of the headless console\n"
       "  TRAVO_DUMP       where the headless console writes its screen dump\n"
+      "  TRAVO_FRAMES     a file the headless console appends a dump to at each new pause\n"
       "  TRAVO_TONES      a file that gets one line per change of the speaker\n"
       "  TRAVO_DISPLAY    the display kind 1-11\n"
       "  TRAVO_PRINTER    the calculator's printer: a file, or |command\n"
@@ -204,7 +206,8 @@ std::string usage_text() {
       "Files:\n"
       "  TRAVO.INI        the settings: in $TRAVO, else the program's directory (or\n"
       "                   $XDG_CONFIG_HOME/travo when that cannot be written), else the current one\n"
-      "  TRAVOSCR.EXT     a saved screen, TRAVOTXT.EXT its text (beside TRAVO.INI)\n"
+      "  TRAVOSCR.EXT     a saved screen, TRAVOTXT.EXT its text: in $TRAVO, else the\n"
+      "                   directory TRAVO writes its files in (the program's, or the per-user one)\n"
       "\n"
       "See travo(1), show(1) and fanfaro(1).\n";
   return text;

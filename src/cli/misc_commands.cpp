@@ -227,7 +227,7 @@ CommandDef twist_command() {
 
 CommandDef barrel_command() {
   const EntryTable barrel = calculations::velocity_barrel_temperature_entries();
-  return misc_command("barrel", required_options(barrel),
+  return misc_command("barrel", required_options(barrel) + " [options]",
                       "the velocity after a change of powder temperature and barrel length (Vel/Brl/Temp)", barrel, barrel_report);
 }
 
@@ -241,7 +241,7 @@ CommandDef ball_command() {
   const EntryTable ball = calculations::lead_ball_entries();
   std::string balls;
   for (const EntryDef& entry : ball) balls += (balls.empty() ? "" : " | ") + option_name(entry) + " N";
-  return misc_command("ball", balls, "weights, diameters and gauge of a lead ball from any one of them (Balls)", ball, ball_report);
+  return misc_command("ball", balls + " [options]", "weights, diameters and gauge of a lead ball from any one of them (Balls)", ball, ball_report);
 }
 
 }  // namespace

@@ -109,6 +109,7 @@ TEST(CardCommand, CsvAndJsonCarryEveryColumnUnrounded) {
   EXPECT_EQ(json.leaves.at("units.energy"), "ft·lbf");
   EXPECT_EQ(json.leaves.at("units.station_pressure"), "inHg");
   EXPECT_EQ(json.leaves.at("units.twist"), "in/turn");
+  EXPECT_EQ(json.leaves.at("units.look_angle"), "°");  // the sign, as travo path writes it
 }
 
 TEST(CardCommand, EachUnitSystemNamesItsUnits) {
@@ -219,6 +220,7 @@ TEST(CardCommand, AProfileKeepsTheEntriesAndTheCommandLineOverridesThem) {
   const CommandResult again = run_in(dir.path(), {"card", "--profile", saved.string(), "--format", "csv"});
   ASSERT_EQ(again.status, 0) << again.err;
   EXPECT_EQ(again.out, first.out);
+  EXPECT_NE(again.err.find("units: us (from --profile " + saved.string() + ")"), std::string::npos) << again.err;
   // The command line over the profile.
   const CommandResult faster = run_in(dir.path(), {"card", "--profile", saved.string(), "--velocity", "2800", "--format", "csv"});
   ASSERT_EQ(faster.status, 0) << faster.err;
