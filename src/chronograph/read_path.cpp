@@ -95,6 +95,13 @@ std::optional<std::string> read_regular(int fd, const struct stat& info, std::st
   }
   bytes.resize(filled);
   if (filled < size) return std::nullopt;
+  // Most often the file has not grown: one small read says so without a stream's buffer.
+  char probe[512];
+  const ssize_t more = read_some(fd, probe, sizeof probe);
+  if (more < 0) return cannot_read(errno);
+  if (more == 0) return std::nullopt;
+  if (bytes.size() + static_cast<std::size_t>(more) > kLargestFile) return too_large();
+  bytes.append(probe, static_cast<std::size_t>(more));
   return read_to_end(fd, bytes);
 }
 

@@ -10,7 +10,11 @@
 namespace travo::cli {
 
 void say(std::ostream& err, std::string_view command, std::string_view line) {
-  err << "travo " << command << ": " << codepage::well_formed_utf8(line) << '\n';
+  // Written whole at once: standard error is unbuffered, and a line in pieces can be cut into by
+  // another program writing there.
+  std::string said = "travo ";
+  said.append(command).append(": ").append(codepage::well_formed_utf8(line)).push_back('\n');
+  err << said;
 }
 
 std::vector<OptionDef> common_options() {
