@@ -25,8 +25,8 @@ std::string number_refusal(const StringEntryDef& entry, const std::string& text)
   const EntryDef window{.option = entry.option, .width = entry.width};
   switch (check_entry(window, text)) {
     case EntryCheck::Taken: break;
+    case EntryCheck::Characters: return "digits and '.' only: a number above zero";  // "-5", "1e9"
     case EntryCheck::Missing:
-    case EntryCheck::Characters:
     case EntryCheck::NoDigit: return "not a number";
     case EntryCheck::TooLong: return "more than " + std::to_string(entry.width) + " characters";
     case EntryCheck::Zero: return "not a number above zero";

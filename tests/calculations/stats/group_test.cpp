@@ -264,8 +264,8 @@ TEST(GroupCalculation, EveryRefusalNamesItsEntry) {
   };
   const Case cases[] = {
       {"a distance of 0", {made_up_string()}, texts("0"), "not a number above zero", kGroupDistance},
-      {"a distance that is no number", {made_up_string()}, texts("6o0"), "not a number", kGroupDistance},
-      {"a signed distance", {made_up_string()}, texts("-600"), "not a number", kGroupDistance},
+      {"a distance that is no number", {made_up_string()}, texts("6o0"), "digits and '.' only: a number above zero", kGroupDistance},
+      {"a signed distance", {made_up_string()}, texts("-600"), "digits and '.' only: a number above zero", kGroupDistance},
       {"two points", {made_up_string()}, texts("6.0.0"), "not a number", kGroupDistance},
       {"a distance too long", {made_up_string()}, texts("1000000"), "more than 6 characters", kGroupDistance},
       {"a string 0", two, texts({}, "0"), "not a list of string numbers (3, 3-5 or 2,7,9)", kGroupSeries},
