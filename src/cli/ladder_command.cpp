@@ -84,7 +84,7 @@ LadderEntries ladder_entries(const Options& o, UnitSystem units, LadderMeasure m
   if (!charges_text) throw CommandError("--charges is missing: give a charge a step (40.0,40.3,...) or START:STEP");
   const auto charges = calculations::ladder_charges(*charges_text, series.size());
   if (!charges)
-    throw CommandError("--charges: '" + *charges_text + "' is neither a list of numbers (40.0,40.3,...) nor START:STEP");
+    throw CommandError("--charges: '" + *charges_text + "' is neither a list of numbers (40.0,40.3,...) nor START:STEP with a STEP other than 0");
   LadderEntries entries{units, stepped_quantity(o), *charges, {}, measure, {}};
   for (std::size_t k = 0; k < series.size(); ++k) {
     const chronograph::Series& s = series[k];

@@ -87,7 +87,7 @@ std::optional<std::vector<double>> ladder_charges(const std::string& text, std::
   if (const auto colon = text.find(':'); colon != std::string::npos) {
     const auto start = number_from(text.substr(0, colon));
     const auto step = number_from(text.substr(colon + 1));
-    if (!start || !step) return std::nullopt;
+    if (!start || !step || *step == 0.0) return std::nullopt;  // a step of 0 is one charge
     for (std::size_t k = 0; k < steps; ++k) charges.push_back(*start + double(k) * *step);
     return charges;
   }

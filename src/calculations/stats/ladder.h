@@ -116,7 +116,7 @@ std::vector<NamedFigure> ladder_fit_figures(const LadderResult& result);
 std::vector<NamedFigure> ladder_flat_run_figures(const LadderResult& result);
 
 // The charges of a ladder from "40.0,40.5,41" or "START:STEP" for the given number of steps;
-// none when the text is neither.
+// none when the text is neither, or its step is 0.
 std::optional<std::vector<double>> ladder_charges(const std::string& text, std::size_t steps);
 
 // Refused: no step, charges that do not match the strings one for one, or a string without shots

@@ -99,7 +99,10 @@ std::optional<LadderFit> fit_line(const std::vector<LadderStep>& steps, const st
     sxx += (x[i] - mx) * (x[i] - mx);
     sxy += (x[i] - mx) * (y[i] - my);
   }
-  if (sxx == 0.0) return std::nullopt;  // one charge: no line
+  // One charge, however many steps stand at it: no line (the sum of squares about a mean that is
+  // itself rounded is not quite 0 there, and would give a slope of rounding).
+  if (std::all_of(x.begin(), x.end(), [&](double charge) { return charge == x.front(); }) || sxx == 0.0)
+    return std::nullopt;
   LadderFit fit;
   fit.slope = sxy / sxx;
   fit.intercept = my - fit.slope * mx;

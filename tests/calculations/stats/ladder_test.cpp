@@ -68,7 +68,7 @@ TEST(LadderCalculation, ChargesFromAListOrAStartAndAStep) {
   EXPECT_EQ(ladder_charges("40.0,40.5,41", 3), (std::vector<double>{40.0, 40.5, 41.0}));
   EXPECT_EQ(ladder_charges("40:0.5", 4), (std::vector<double>{40.0, 40.5, 41.0, 41.5}));
   EXPECT_EQ(ladder_charges("0.020:-0.005", 2), (std::vector<double>{0.020, 0.015}));
-  for (const char* bad : {"", "40,,41", "40;41", "forty", "40:", ":0.5", "40:0.5:1", "1e999"}) {
+  for (const char* bad : {"", "40,,41", "40;41", "forty", "40:", ":0.5", "40:0.5:1", "1e999", "40.6:0", "40.6:-0"}) {
     SCOPED_TRACE(bad);
     EXPECT_FALSE(ladder_charges(bad, 3));
   }

@@ -93,6 +93,8 @@ TEST(Ladder, StringsWithoutSpreadAndTooFewShots) {
   EXPECT_FALSE(pooled_t_test_p({2700}, {2710, 2712}));
   // One charge, or fewer than three shots: no line.
   EXPECT_FALSE(analyse_ladder({{40.0, {2700, 2710, 2705}}}).fit);
+  // Ten shots at 40.6 gr: their mean charge is not 40.6 in double, nor their squares about it 0.
+  EXPECT_FALSE(analyse_ladder({{40.6, {2638, 2641, 2635, 2640}}, {40.6, {2668, 2671, 2666}}, {40.6, {2685, 2683, 2688}}}).fit);
   EXPECT_FALSE(analyse_ladder({{40.0, {2700}}, {40.5, {2710}}}).fit);
   EXPECT_FALSE(analyse_ladder({{40.0, {2700}}, {40.5, {2710}}}).longest_flat);
 }
