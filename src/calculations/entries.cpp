@@ -30,10 +30,4 @@ std::optional<Refusal> check_entry_text(EntryTable table, int index, std::string
   return std::nullopt;
 }
 
-int entry_index(EntryTable table, std::string_view option) {
-  for (std::size_t i = 0; i < table.size(); ++i)
-    if (table[i].option == option) return static_cast<int>(i);
-  return kNoEntry;
-}
-
 }  // namespace travo::calculations

@@ -27,7 +27,4 @@ std::string default_entry_text(const EntryDef& entry, UnitSystem units, float at
 // the window holds, a 0 it does not allow.
 std::optional<Refusal> check_entry_text(EntryTable table, int entry, std::string_view text);
 
-// The index of an entry by its option, or kNoEntry.
-int entry_index(EntryTable table, std::string_view option);
-
 }  // namespace travo::calculations

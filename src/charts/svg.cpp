@@ -24,12 +24,6 @@ constexpr double kBottom = 16;
 constexpr double kCharWidth = 6.6;  // of the 12-unit sans-serif, near enough to lay out the legend
 constexpr int kMostTicks = 8;
 
-std::string number(double v) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.1f", v);
-  return text;
-}
-
 const char* dash_array(Dash dash) {
   switch (dash) {
     case Dash::Solid: return nullptr;
@@ -105,13 +99,13 @@ class Writer {
     const double caption_top = panels_bottom + kLegendTop + legend_height;
     const double height = caption_top + kCaptionRow * double(chart_.caption.size()) + kBottom;
     out_ << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-         << "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 " << number(kWidth) << ' ' << number(height)
-         << "\" width=\"" << number(kWidth) << "\" height=\"" << number(height)
+         << "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 " << svg_number(kWidth) << ' ' << svg_number(height)
+         << "\" width=\"" << svg_number(kWidth) << "\" height=\"" << svg_number(height)
          << "\" font-family=\"sans-serif\" font-size=\"12\">\n"
          << "<title>" << xml_text(chart_.title) << "</title>\n"
-         << "<rect x=\"0\" y=\"0\" width=\"" << number(kWidth) << "\" height=\"" << number(height)
+         << "<rect x=\"0\" y=\"0\" width=\"" << svg_number(kWidth) << "\" height=\"" << svg_number(height)
          << "\" fill=\"white\"/>\n"
-         << "<text x=\"" << number(kWidth / 2) << "\" y=\"28\" text-anchor=\"middle\" font-size=\"16\" font-weight=\"bold\">"
+         << "<text x=\"" << svg_number(kWidth / 2) << "\" y=\"28\" text-anchor=\"middle\" font-size=\"16\" font-weight=\"bold\">"
          << xml_text(chart_.title) << "</text>\n";
     for (std::size_t i = 0; i < chart_.panels.size(); ++i) panel(chart_.panels[i], i);
     legend(panels_bottom + kLegendTop);
@@ -136,20 +130,20 @@ class Writer {
       for (const Point& q : d.points) mark(d.mark, f.px(q.x) + d.svg_offset, f.py(q.y));
     // Notes are edged in white so that they read where a line passes under them.
     for (const Note& n : p.notes)
-      out_ << "<text x=\"" << number(f.px(n.x)) << "\" y=\"" << number(f.py(n.y) + (n.above ? -9 - 14 * n.line : 18 + 14 * n.line))
+      out_ << "<text x=\"" << svg_number(f.px(n.x)) << "\" y=\"" << svg_number(f.py(n.y) + (n.above ? -9 - 14 * n.line : 18 + 14 * n.line))
            << "\" text-anchor=\"middle\" stroke=\"white\" stroke-width=\"3\" paint-order=\"stroke\">" << xml_text(n.text)
            << "</text>\n";
     out_ << "</g>\n";
   }
 
   void band(double x, double y, double width, double height) {
-    out_ << "<rect x=\"" << number(x) << "\" y=\"" << number(y) << "\" width=\"" << number(width) << "\" height=\""
-         << number(height) << "\" fill=\"#e4e4e4\" stroke=\"#9a9a9a\" stroke-dasharray=\"4 3\"/>\n";
+    out_ << "<rect x=\"" << svg_number(x) << "\" y=\"" << svg_number(y) << "\" width=\"" << svg_number(width) << "\" height=\""
+         << svg_number(height) << "\" fill=\"#e4e4e4\" stroke=\"#9a9a9a\" stroke-dasharray=\"4 3\"/>\n";
   }
 
   void caption(double y) {
     for (const std::string& text : chart_.caption) {
-      out_ << "<text x=\"" << number(kLeft) << "\" y=\"" << number(y) << "\">" << xml_text(text) << "</text>\n";
+      out_ << "<text x=\"" << svg_number(kLeft) << "\" y=\"" << svg_number(y) << "\">" << xml_text(text) << "</text>\n";
       y += kCaptionRow;
     }
   }
@@ -158,29 +152,29 @@ class Writer {
     const double x_step = f.x.ticks.size() > 1 ? f.x.ticks[1] - f.x.ticks[0] : 1.0;
     const double y_step = f.y.ticks.size() > 1 ? f.y.ticks[1] - f.y.ticks[0] : 1.0;
     for (const double t : f.y.ticks) {
-      out_ << "<line x1=\"" << number(f.left) << "\" y1=\"" << number(f.py(t)) << "\" x2=\"" << number(f.right)
-           << "\" y2=\"" << number(f.py(t)) << "\" stroke=\"#cccccc\" stroke-width=\"0.5\"/>\n"
-           << "<text x=\"" << number(f.left - 6) << "\" y=\"" << number(f.py(t) + 4) << "\" text-anchor=\"end\">"
+      out_ << "<line x1=\"" << svg_number(f.left) << "\" y1=\"" << svg_number(f.py(t)) << "\" x2=\"" << svg_number(f.right)
+           << "\" y2=\"" << svg_number(f.py(t)) << "\" stroke=\"#cccccc\" stroke-width=\"0.5\"/>\n"
+           << "<text x=\"" << svg_number(f.left - 6) << "\" y=\"" << svg_number(f.py(t) + 4) << "\" text-anchor=\"end\">"
            << xml_text(tick_label(t, y_step)) << "</text>\n";
     }
     for (const double t : f.x.ticks) {
-      out_ << "<line x1=\"" << number(f.px(t)) << "\" y1=\"" << number(f.bottom) << "\" x2=\"" << number(f.px(t))
-           << "\" y2=\"" << number(f.bottom + 5) << "\" stroke=\"black\"/>\n"
-           << "<text x=\"" << number(f.px(t)) << "\" y=\"" << number(f.bottom + 18) << "\" text-anchor=\"middle\">"
+      out_ << "<line x1=\"" << svg_number(f.px(t)) << "\" y1=\"" << svg_number(f.bottom) << "\" x2=\"" << svg_number(f.px(t))
+           << "\" y2=\"" << svg_number(f.bottom + 5) << "\" stroke=\"black\"/>\n"
+           << "<text x=\"" << svg_number(f.px(t)) << "\" y=\"" << svg_number(f.bottom + 18) << "\" text-anchor=\"middle\">"
            << xml_text(tick_label(t, x_step)) << "</text>\n";
     }
-    out_ << "<rect x=\"" << number(f.left) << "\" y=\"" << number(f.top) << "\" width=\"" << number(f.right - f.left)
-         << "\" height=\"" << number(f.bottom - f.top) << "\" fill=\"none\" stroke=\"black\"/>\n";
+    out_ << "<rect x=\"" << svg_number(f.left) << "\" y=\"" << svg_number(f.top) << "\" width=\"" << svg_number(f.right - f.left)
+         << "\" height=\"" << svg_number(f.bottom - f.top) << "\" fill=\"none\" stroke=\"black\"/>\n";
     const double middle = (f.top + f.bottom) / 2;
-    out_ << "<text x=\"18\" y=\"" << number(middle) << "\" text-anchor=\"middle\" transform=\"rotate(-90 18 "
-         << number(middle) << ")\">" << xml_text(p.y.title) << "</text>\n";
+    out_ << "<text x=\"18\" y=\"" << svg_number(middle) << "\" text-anchor=\"middle\" transform=\"rotate(-90 18 "
+         << svg_number(middle) << ")\">" << xml_text(p.y.title) << "</text>\n";
     if (last)
-      out_ << "<text x=\"" << number((f.left + f.right) / 2) << "\" y=\"" << number(f.bottom + 44)
+      out_ << "<text x=\"" << svg_number((f.left + f.right) / 2) << "\" y=\"" << svg_number(f.bottom + 44)
            << "\" text-anchor=\"middle\">" << xml_text(chart_.x.title) << "</text>\n";
   }
 
   void stroke(const Line& l) {
-    out_ << " fill=\"none\" stroke=\"black\" stroke-width=\"" << number(l.width) << '"';
+    out_ << " fill=\"none\" stroke=\"black\" stroke-width=\"" << svg_number(l.width) << '"';
     if (const char* dashes = dash_array(l.dash)) out_ << " stroke-dasharray=\"" << dashes << '"';
   }
 
@@ -190,19 +184,19 @@ class Writer {
     stroke(l);
     out_ << " points=\"";
     for (std::size_t i = 0; i < l.points.size(); ++i)
-      out_ << (i ? " " : "") << number(f.px(l.points[i].x)) << ',' << number(f.py(l.points[i].y));
+      out_ << (i ? " " : "") << svg_number(f.px(l.points[i].x)) << ',' << svg_number(f.py(l.points[i].y));
     out_ << "\"/>\n";
     if (l.mark)
       for (const Point& q : l.points) mark(*l.mark, f.px(q.x), f.py(q.y));
   }
 
   void bar(double x, double y, double low, double high) {
-    out_ << "<line x1=\"" << number(x) << "\" y1=\"" << number(low) << "\" x2=\"" << number(x) << "\" y2=\""
-         << number(high) << "\" stroke=\"black\" stroke-width=\"1.5\"/>\n";
+    out_ << "<line x1=\"" << svg_number(x) << "\" y1=\"" << svg_number(low) << "\" x2=\"" << svg_number(x) << "\" y2=\""
+         << svg_number(high) << "\" stroke=\"black\" stroke-width=\"1.5\"/>\n";
     for (const double v : {low, high})
-      out_ << "<line x1=\"" << number(x - 6) << "\" y1=\"" << number(v) << "\" x2=\"" << number(x + 6)
-           << "\" y2=\"" << number(v) << "\" stroke=\"black\" stroke-width=\"1.5\"/>\n";
-    out_ << "<rect x=\"" << number(x - 4) << "\" y=\"" << number(y - 4)
+      out_ << "<line x1=\"" << svg_number(x - 6) << "\" y1=\"" << svg_number(v) << "\" x2=\"" << svg_number(x + 6)
+           << "\" y2=\"" << svg_number(v) << "\" stroke=\"black\" stroke-width=\"1.5\"/>\n";
+    out_ << "<rect x=\"" << svg_number(x - 4) << "\" y=\"" << svg_number(y - 4)
          << "\" width=\"8\" height=\"8\" fill=\"white\" stroke=\"black\" stroke-width=\"1.5\"/>\n";
   }
 
@@ -215,21 +209,21 @@ class Writer {
       out_ << "<polygon points=\"";
       bool first = true;
       for (const Point& c : corners) {
-        out_ << (first ? "" : " ") << number(x + c.x) << ',' << number(y + c.y);
+        out_ << (first ? "" : " ") << svg_number(x + c.x) << ',' << svg_number(y + c.y);
         first = false;
       }
       out_ << '"' << paint(filled) << "/>\n";
     };
     switch (m) {
       case Mark::Dot:
-        out_ << "<circle cx=\"" << number(x) << "\" cy=\"" << number(y) << "\" r=\"2.5\" fill=\"black\"/>\n";
+        out_ << "<circle cx=\"" << svg_number(x) << "\" cy=\"" << svg_number(y) << "\" r=\"2.5\" fill=\"black\"/>\n";
         break;
       case Mark::Circle:
-        out_ << "<circle cx=\"" << number(x) << "\" cy=\"" << number(y) << "\" r=\"4\"" << paint(false) << "/>\n";
+        out_ << "<circle cx=\"" << svg_number(x) << "\" cy=\"" << svg_number(y) << "\" r=\"4\"" << paint(false) << "/>\n";
         break;
       case Mark::Square:
       case Mark::FilledSquare:
-        out_ << "<rect x=\"" << number(x - 3.5) << "\" y=\"" << number(y - 3.5) << "\" width=\"7\" height=\"7\""
+        out_ << "<rect x=\"" << svg_number(x - 3.5) << "\" y=\"" << svg_number(y - 3.5) << "\" width=\"7\" height=\"7\""
              << paint(m == Mark::FilledSquare) << "/>\n";
         break;
       case Mark::Triangle:
@@ -237,8 +231,8 @@ class Writer {
       case Mark::Diamond:
       case Mark::FilledDiamond: polygon({{0, -5}, {5, 0}, {0, 5}, {-5, 0}}, m == Mark::FilledDiamond); break;
       case Mark::Cross:
-        out_ << "<path d=\"M" << number(x - 4) << ' ' << number(y - 4) << "L" << number(x + 4) << ' ' << number(y + 4) << "M"
-             << number(x - 4) << ' ' << number(y + 4) << "L" << number(x + 4) << ' ' << number(y - 4)
+        out_ << "<path d=\"M" << svg_number(x - 4) << ' ' << svg_number(y - 4) << "L" << svg_number(x + 4) << ' ' << svg_number(y + 4) << "M"
+             << svg_number(x - 4) << ' ' << svg_number(y + 4) << "L" << svg_number(x + 4) << ' ' << svg_number(y - 4)
              << "\" stroke=\"black\" stroke-width=\"1.5\"/>\n";
         break;
     }
@@ -256,7 +250,7 @@ class Writer {
       }
       const double y = top + kLegendRow * double(row);
       sample(item, x, y - 4);
-      out_ << "<text x=\"" << number(x + kSampleWidth + 6) << "\" y=\"" << number(y) << "\">" << xml_text(item.name)
+      out_ << "<text x=\"" << svg_number(x + kSampleWidth + 6) << "\" y=\"" << svg_number(y) << "\">" << xml_text(item.name)
            << "</text>\n";
       x += item_width(item);
     }
@@ -271,8 +265,8 @@ class Writer {
         Line l;
         l.dash = item.dash;
         l.width = item.width;
-        out_ << "<line x1=\"" << number(x) << "\" y1=\"" << number(y) << "\" x2=\"" << number(x + kSampleWidth)
-             << "\" y2=\"" << number(y) << '"';
+        out_ << "<line x1=\"" << svg_number(x) << "\" y1=\"" << svg_number(y) << "\" x2=\"" << svg_number(x + kSampleWidth)
+             << "\" y2=\"" << svg_number(y) << '"';
         stroke(l);
         out_ << "/>\n";
         if (item.mark) mark(*item.mark, x + kSampleWidth / 2, y);
@@ -288,6 +282,12 @@ class Writer {
 };
 
 }  // namespace
+
+std::string svg_number(double v) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1f", v);
+  return text;
+}
 
 std::string xml_text(const std::string& text) {
   std::string out;

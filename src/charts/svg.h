@@ -12,4 +12,7 @@ std::string to_svg(const Chart& chart);
 // A text with the five characters XML reserves written as references.
 std::string xml_text(const std::string& text);
 
+// A coordinate or length of a drawing as SVG writes it: one decimal, as much as a page shows.
+std::string svg_number(double v);
+
 }  // namespace travo::charts

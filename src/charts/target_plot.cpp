@@ -48,12 +48,6 @@ Scale axis_of(double low, double high, double step, int steps) {
   return scale;
 }
 
-std::string number(double v) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.1f", v);
-  return text;
-}
-
 // ---- SVG -------------------------------------------------------------------------------------------
 
 constexpr double kWidth = 860;
@@ -79,12 +73,12 @@ class SvgWriter {
     const double caption_top = kPlotTop + kPlotSize + 70;
     const double height = caption_top + kCaptionRow * double(chart_.caption.size()) + 16;
     out_ << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-         << "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 " << number(kWidth) << ' ' << number(height)
-         << "\" width=\"" << number(kWidth) << "\" height=\"" << number(height)
+         << "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 " << svg_number(kWidth) << ' ' << svg_number(height)
+         << "\" width=\"" << svg_number(kWidth) << "\" height=\"" << svg_number(height)
          << "\" font-family=\"sans-serif\" font-size=\"12\">\n"
          << "<title>" << xml_text(chart_.title) << "</title>\n"
-         << "<rect x=\"0\" y=\"0\" width=\"" << number(kWidth) << "\" height=\"" << number(height) << "\" fill=\"white\"/>\n"
-         << "<text x=\"" << number(kWidth / 2) << "\" y=\"30\" text-anchor=\"middle\" font-size=\"15\" font-weight=\"bold\">"
+         << "<rect x=\"0\" y=\"0\" width=\"" << svg_number(kWidth) << "\" height=\"" << svg_number(height) << "\" fill=\"white\"/>\n"
+         << "<text x=\"" << svg_number(kWidth / 2) << "\" y=\"30\" text-anchor=\"middle\" font-size=\"15\" font-weight=\"bold\">"
          << xml_text(title_fit(chart_.title, 96)) << "</text>\n";
     grid();
     aim();
@@ -97,7 +91,7 @@ class SvgWriter {
     legend();
     double y = caption_top;
     for (const std::string& line : chart_.caption) {
-      out_ << "<text x=\"" << number(kPlotLeft) << "\" y=\"" << number(y) << "\">" << xml_text(line) << "</text>\n";
+      out_ << "<text x=\"" << svg_number(kPlotLeft) << "\" y=\"" << svg_number(y) << "\">" << xml_text(line) << "</text>\n";
       y += kCaptionRow;
     }
     out_ << "</svg>\n";
@@ -112,42 +106,42 @@ class SvgWriter {
 
   void grid() {
     for (const double t : scale_.x.ticks) {
-      out_ << "<line x1=\"" << number(px(t)) << "\" y1=\"" << number(kPlotTop) << "\" x2=\"" << number(px(t)) << "\" y2=\""
-           << number(kPlotTop + kPlotSize) << "\" stroke=\"#cccccc\" stroke-width=\"0.5\"/>\n"
-           << "<text x=\"" << number(px(t)) << "\" y=\"" << number(kPlotTop + kPlotSize + 18)
+      out_ << "<line x1=\"" << svg_number(px(t)) << "\" y1=\"" << svg_number(kPlotTop) << "\" x2=\"" << svg_number(px(t)) << "\" y2=\""
+           << svg_number(kPlotTop + kPlotSize) << "\" stroke=\"#cccccc\" stroke-width=\"0.5\"/>\n"
+           << "<text x=\"" << svg_number(px(t)) << "\" y=\"" << svg_number(kPlotTop + kPlotSize + 18)
            << "\" text-anchor=\"middle\">" << xml_text(tick_label(t, scale_.step)) << "</text>\n";
     }
     for (const double t : scale_.y.ticks) {
-      out_ << "<line x1=\"" << number(kPlotLeft) << "\" y1=\"" << number(py(t)) << "\" x2=\"" << number(kPlotLeft + kPlotSize)
-           << "\" y2=\"" << number(py(t)) << "\" stroke=\"#cccccc\" stroke-width=\"0.5\"/>\n"
-           << "<text x=\"" << number(kPlotLeft - 6) << "\" y=\"" << number(py(t) + 4) << "\" text-anchor=\"end\">"
+      out_ << "<line x1=\"" << svg_number(kPlotLeft) << "\" y1=\"" << svg_number(py(t)) << "\" x2=\"" << svg_number(kPlotLeft + kPlotSize)
+           << "\" y2=\"" << svg_number(py(t)) << "\" stroke=\"#cccccc\" stroke-width=\"0.5\"/>\n"
+           << "<text x=\"" << svg_number(kPlotLeft - 6) << "\" y=\"" << svg_number(py(t) + 4) << "\" text-anchor=\"end\">"
            << xml_text(tick_label(t, scale_.step)) << "</text>\n";
     }
-    out_ << "<rect x=\"" << number(kPlotLeft) << "\" y=\"" << number(kPlotTop) << "\" width=\"" << number(kPlotSize)
-         << "\" height=\"" << number(kPlotSize) << "\" fill=\"none\" stroke=\"black\"/>\n";
+    out_ << "<rect x=\"" << svg_number(kPlotLeft) << "\" y=\"" << svg_number(kPlotTop) << "\" width=\"" << svg_number(kPlotSize)
+         << "\" height=\"" << svg_number(kPlotSize) << "\" fill=\"none\" stroke=\"black\"/>\n";
     const double middle = kPlotTop + kPlotSize / 2;
-    out_ << "<text x=\"" << number(kPlotLeft + kPlotSize / 2) << "\" y=\"" << number(kPlotTop + kPlotSize + 40)
+    out_ << "<text x=\"" << svg_number(kPlotLeft + kPlotSize / 2) << "\" y=\"" << svg_number(kPlotTop + kPlotSize + 40)
          << "\" text-anchor=\"middle\">" << xml_text("right (" + chart_.unit + ")") << "</text>\n"
-         << "<text x=\"22\" y=\"" << number(middle) << "\" text-anchor=\"middle\" transform=\"rotate(-90 22 " << number(middle)
+         << "<text x=\"22\" y=\"" << svg_number(middle) << "\" text-anchor=\"middle\" transform=\"rotate(-90 22 " << svg_number(middle)
          << ")\">" << xml_text("up (" + chart_.unit + ")") << "</text>\n";
   }
 
   // The aim point: a thin cross over the whole target and a ring round its middle.
   void aim_mark(double x, double y, double reach) {
-    out_ << "<path d=\"M" << number(x - reach) << ' ' << number(y) << "H" << number(x + reach) << "M" << number(x) << ' '
-         << number(y - reach) << "V" << number(y + reach) << "\" stroke=\"black\" stroke-width=\"0.8\"/>\n"
-         << "<circle cx=\"" << number(x) << "\" cy=\"" << number(y) << "\" r=\"5\" fill=\"none\" stroke=\"black\" stroke-width=\"1.2\"/>\n";
+    out_ << "<path d=\"M" << svg_number(x - reach) << ' ' << svg_number(y) << "H" << svg_number(x + reach) << "M" << svg_number(x) << ' '
+         << svg_number(y - reach) << "V" << svg_number(y + reach) << "\" stroke=\"black\" stroke-width=\"0.8\"/>\n"
+         << "<circle cx=\"" << svg_number(x) << "\" cy=\"" << svg_number(y) << "\" r=\"5\" fill=\"none\" stroke=\"black\" stroke-width=\"1.2\"/>\n";
   }
   void aim() {
     const double x = px(0.0), y = py(0.0);
-    out_ << "<path d=\"M" << number(kPlotLeft) << ' ' << number(y) << "H" << number(kPlotLeft + kPlotSize) << "M" << number(x)
-         << ' ' << number(kPlotTop) << "V" << number(kPlotTop + kPlotSize)
+    out_ << "<path d=\"M" << svg_number(kPlotLeft) << ' ' << svg_number(y) << "H" << svg_number(kPlotLeft + kPlotSize) << "M" << svg_number(x)
+         << ' ' << svg_number(kPlotTop) << "V" << svg_number(kPlotTop + kPlotSize)
          << "\" stroke=\"black\" stroke-width=\"0.8\" stroke-dasharray=\"6 4\"/>\n";
     aim_mark(x, y, 12);
   }
 
   void circle_at(double x, double y, double r) {
-    out_ << "<circle cx=\"" << number(x) << "\" cy=\"" << number(y) << "\" r=\"" << number(r)
+    out_ << "<circle cx=\"" << svg_number(x) << "\" cy=\"" << svg_number(y) << "\" r=\"" << svg_number(r)
          << "\" fill=\"none\" stroke=\"black\" stroke-width=\"1.5\" stroke-dasharray=\"8 4\"/>\n";
   }
   void circle() {
@@ -156,7 +150,7 @@ class SvgWriter {
   }
 
   void segment(double x1, double y1, double x2, double y2) {
-    out_ << "<line x1=\"" << number(x1) << "\" y1=\"" << number(y1) << "\" x2=\"" << number(x2) << "\" y2=\"" << number(y2)
+    out_ << "<line x1=\"" << svg_number(x1) << "\" y1=\"" << svg_number(y1) << "\" x2=\"" << svg_number(x2) << "\" y2=\"" << svg_number(y2)
          << "\" stroke=\"black\" stroke-width=\"2\"/>\n";
   }
   void spread() {
@@ -165,30 +159,30 @@ class SvgWriter {
   }
 
   void shot(double x, double y, const std::string& label) {
-    out_ << "<circle cx=\"" << number(x) << "\" cy=\"" << number(y)
+    out_ << "<circle cx=\"" << svg_number(x) << "\" cy=\"" << svg_number(y)
          << "\" r=\"8\" fill=\"white\" stroke=\"black\" stroke-width=\"1.2\"/>\n";
     if (!label.empty())
-      out_ << "<text x=\"" << number(x) << "\" y=\"" << number(y + 3.5) << "\" text-anchor=\"middle\" font-size=\"9\">"
+      out_ << "<text x=\"" << svg_number(x) << "\" y=\"" << svg_number(y + 3.5) << "\" text-anchor=\"middle\" font-size=\"9\">"
            << xml_text(label) << "</text>\n";
   }
 
   void left_out(double x, double y, const std::string& label) {
-    out_ << "<path d=\"M" << number(x - 5) << ' ' << number(y - 5) << "L" << number(x + 5) << ' ' << number(y + 5) << "M"
-         << number(x - 5) << ' ' << number(y + 5) << "L" << number(x + 5) << ' ' << number(y - 5)
+    out_ << "<path d=\"M" << svg_number(x - 5) << ' ' << svg_number(y - 5) << "L" << svg_number(x + 5) << ' ' << svg_number(y + 5) << "M"
+         << svg_number(x - 5) << ' ' << svg_number(y + 5) << "L" << svg_number(x + 5) << ' ' << svg_number(y - 5)
          << "\" stroke=\"black\" stroke-width=\"1.5\"/>\n";
     if (!label.empty())
-      out_ << "<text x=\"" << number(x + 8) << "\" y=\"" << number(y - 6) << "\" font-size=\"10\" stroke=\"white\" "
+      out_ << "<text x=\"" << svg_number(x + 8) << "\" y=\"" << svg_number(y - 6) << "\" font-size=\"10\" stroke=\"white\" "
            << "stroke-width=\"3\" paint-order=\"stroke\">" << xml_text(label) << "</text>\n";
   }
 
   void centre(double x, double y) {
-    out_ << "<polygon points=\"" << number(x) << ',' << number(y - 7) << ' ' << number(x + 7) << ',' << number(y) << ' '
-         << number(x) << ',' << number(y + 7) << ' ' << number(x - 7) << ',' << number(y)
+    out_ << "<polygon points=\"" << svg_number(x) << ',' << svg_number(y - 7) << ' ' << svg_number(x + 7) << ',' << svg_number(y) << ' '
+         << svg_number(x) << ',' << svg_number(y + 7) << ' ' << svg_number(x - 7) << ',' << svg_number(y)
          << "\" fill=\"black\" stroke=\"white\" stroke-width=\"1\"/>\n";
   }
 
   void legend_text(double y, const std::string& text) {
-    out_ << "<text x=\"" << number(kLegendLeft + 36) << "\" y=\"" << number(y + 4) << "\">" << xml_text(text) << "</text>\n";
+    out_ << "<text x=\"" << svg_number(kLegendLeft + 36) << "\" y=\"" << svg_number(y + 4) << "\">" << xml_text(text) << "</text>\n";
   }
 
   // The legend beside the target, and a bar one step long: the scale in the unit.
@@ -212,8 +206,8 @@ class SvgWriter {
     }
     if (chart_.mean_radius) {
       y += kLegendRow;
-      out_ << "<path d=\"M" << number(sample - 12) << ' ' << number(y + 6) << "A14 14 0 0 1 " << number(sample + 12) << ' '
-           << number(y + 6) << "\" fill=\"none\" stroke=\"black\" stroke-width=\"1.5\" stroke-dasharray=\"8 4\"/>\n";
+      out_ << "<path d=\"M" << svg_number(sample - 12) << ' ' << svg_number(y + 6) << "A14 14 0 0 1 " << svg_number(sample + 12) << ' '
+           << svg_number(y + 6) << "\" fill=\"none\" stroke=\"black\" stroke-width=\"1.5\" stroke-dasharray=\"8 4\"/>\n";
       legend_text(y, chart_.names.mean_radius);
     }
     if (chart_.es) {
@@ -223,10 +217,10 @@ class SvgWriter {
     }
     y += 2 * kLegendRow;
     const double bar = length(scale_.step);
-    out_ << "<path d=\"M" << number(kLegendLeft) << ' ' << number(y - 5) << "V" << number(y + 5) << "M" << number(kLegendLeft)
-         << ' ' << number(y) << "H" << number(kLegendLeft + bar) << "M" << number(kLegendLeft + bar) << ' ' << number(y - 5)
-         << "V" << number(y + 5) << "\" stroke=\"black\" stroke-width=\"1.5\"/>\n"
-         << "<text x=\"" << number(kLegendLeft) << "\" y=\"" << number(y + 20) << "\">"
+    out_ << "<path d=\"M" << svg_number(kLegendLeft) << ' ' << svg_number(y - 5) << "V" << svg_number(y + 5) << "M" << svg_number(kLegendLeft)
+         << ' ' << svg_number(y) << "H" << svg_number(kLegendLeft + bar) << "M" << svg_number(kLegendLeft + bar) << ' ' << svg_number(y - 5)
+         << "V" << svg_number(y + 5) << "\" stroke=\"black\" stroke-width=\"1.5\"/>\n"
+         << "<text x=\"" << svg_number(kLegendLeft) << "\" y=\"" << svg_number(y + 20) << "\">"
          << xml_text("scale: " + tick_label(scale_.step, scale_.step) + " " + chart_.unit) << "</text>\n";
   }
 

@@ -108,8 +108,8 @@ Gathered gather(const Options& options, CardEntryTable table, CommandIo& io) {
                          *options.get(kProfileOption) + ")");
     g.units = *profile_units;
     if (!options.has("units"))
-      io.units_note = "units: " + unit_system_word(*profile_units) + " (from " + dashed(kProfileOption) + " " +
-                      *options.get(kProfileOption) + ")";
+      io.units_note =
+          units_note_of(unit_system_word(*profile_units), "from " + dashed(kProfileOption) + " " + *options.get(kProfileOption));
   }
   for (std::size_t i = 0; i < table.size(); ++i) {
     if (const auto text = options.get(std::string(table[i].option))) {
@@ -325,11 +325,10 @@ void save_profile(const Options& options, const calculations::CardResult& result
   write_file_whole(dashed(kSaveProfileOption), *file, *text);
 }
 
-// The card's units are their symbols already: the data name them as the text does, but for the
-// degree, which the data of every command write as its sign.
+// The card's units are their symbols already: the data name them as the text does.
 void name_units_as_data(Report& report) {
   const auto named = [](Figure& f) {
-    if (f.data_unit.empty()) f.data_unit = f.unit == "deg" ? "°" : f.unit;
+    if (f.data_unit.empty()) f.data_unit = f.unit;
   };
   for (Section& section : report.sections)
     for (Figure& f : section.figures) named(f);

@@ -59,9 +59,13 @@ Settings command_settings(const Options& options, CommandIo& io) {
       throw CommandError("--units: '" + *units + "' is none of us, metric, mixed");
     io.units_note.clear();
   } else {
-    io.units_note = "units: " + unit_system_name(settings) + " (" + source + ")";
+    io.units_note = units_note_of(unit_system_name(settings), source);
   }
   return settings;
+}
+
+std::string units_note_of(std::string_view system, std::string_view source) {
+  return "units: " + std::string(system) + " (" + std::string(source) + ")";
 }
 
 std::string unit_system_name(const Settings& settings) {

@@ -36,6 +36,8 @@ Format format_of(const Options& options);
 // which unit system it is, and where it came from, when --units did not give it.
 Settings command_settings(const Options& options, CommandIo& io);
 std::string unit_system_name(const Settings& settings);
+// What units_note says: "units: mixed (from TRAVO.INI)".
+std::string units_note_of(std::string_view system, std::string_view source);
 
 // A line on standard error, "travo COMMAND: LINE": bytes of a file's text or name that are not
 // UTF-8 (a Latin-1 label) shown as U+FFFD, never raw.

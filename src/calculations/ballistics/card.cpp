@@ -60,7 +60,7 @@ constexpr CardEntryDef kEntries[] = {
      .help = "where the wind comes from: 12 the target, 3 the right, 6 behind, 9 the left",
      .fixed_unit = "o'clock", .default_text = "9", .limit = {.low = both(0), .low_open = true, .high = both(12)}},
     {.option = "look-angle", .key = "look_angle", .label = "look angle",
-     .help = "the line of sight's incline, uphill positive", .fixed_unit = "deg", .default_text = "0",
+     .help = "the line of sight's incline, uphill positive", .fixed_unit = "deg", .fixed_symbol = "°", .default_text = "0",
      .limit = {.low = both(-60), .high = both(60)}},
     {.option = "twist", .key = "twist", .label = "twist",
      .help = "the barrel's twist, per turn: positive right-hand, negative left-hand", .quantity = Q::Twist,
@@ -70,9 +70,10 @@ constexpr CardEntryDef kEntries[] = {
     {.option = "diameter", .key = "diameter", .label = "bullet's diameter", .help = "the bullet's diameter",
      .quantity = Q::BulletSize, .limit = {.low = both(0), .low_open = true, .high = CardBound{1, 2.5}}},
     {.option = "latitude", .key = "latitude", .label = "latitude", .help = "the firing point's latitude, north positive",
-     .fixed_unit = "deg", .limit = {.low = both(-90), .high = both(90)}},
+     .fixed_unit = "deg", .fixed_symbol = "°", .limit = {.low = both(-90), .high = both(90)}},
     {.option = "azimuth", .key = "azimuth", .label = "azimuth",
-     .help = "the direction of fire: 0 north, 90 east", .fixed_unit = "deg", .limit = {.low = both(0), .high = both(360)}},
+     .help = "the direction of fire: 0 north, 90 east", .fixed_unit = "deg", .fixed_symbol = "°",
+     .limit = {.low = both(0), .high = both(360)}},
     {.option = "click", .key = "click", .label = "click", .help = "the sight's click: a value and moa or mil",
      .kind = K::Click, .placeholder = "VALUEmoa|VALUEmil", .default_text = "0.25moa"},
     {.option = "vital", .key = "vital", .label = "vital zone",
@@ -586,7 +587,7 @@ std::vector<CardEntryShown> entries_of(const CardResult& result, const CardReque
   const CardEntryTable table = card_entries();
   for (int entry = 0; entry < kCardEntryCount; ++entry) {
     const CardEntryDef& def = table[static_cast<std::size_t>(entry)];
-    CardEntryShown shown_entry{std::string(def.key), "", card_entry_unit(def, result.units), def.kind != K::Number};
+    CardEntryShown shown_entry{std::string(def.key), "", card_entry_symbol(def, result.units), def.kind != K::Number};
     if (def.kind == K::Number) {
       std::optional<double> worked;
       if (entry == kCardTemperature) worked = given.input.air.temperature_f;
@@ -619,6 +620,10 @@ int card_entry_index(CardEntryTable table, std::string_view option) {
 std::string card_entry_unit(const CardEntryDef& entry, UnitSystem units) {
   if (entry.quantity) return std::string(card_unit(*entry.quantity, units).symbol);
   return std::string(entry.fixed_unit);
+}
+
+std::string card_entry_symbol(const CardEntryDef& entry, UnitSystem units) {
+  return entry.fixed_symbol.empty() ? card_entry_unit(entry, units) : std::string(entry.fixed_symbol);
 }
 
 std::string card_default_words(const CardEntryDef& entry) {

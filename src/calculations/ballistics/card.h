@@ -45,7 +45,8 @@ struct CardEntryDef {
   std::string_view label;   // how a refusal and the card's header name it
   std::string_view help;
   std::optional<CardQuantity> quantity;
-  std::string_view fixed_unit;  // or its one unit ("deg", "%"), as data names it
+  std::string_view fixed_unit;  // or its one unit ("deg", "%"), as text and refusals name it
+  std::string_view fixed_symbol;  // that unit as data name it, where it is written otherwise ("°")
   CardEntryKind kind = CardEntryKind::Number;
   std::string_view placeholder = "N";
   std::string_view default_text;   // empty: none, or default_words
@@ -69,8 +70,10 @@ CardEntryTable card_entries();
 inline constexpr std::pair<int, int> kCardAlternatives[] = {{kCardBc, kCardBcBands}, {kCardStationPressure, kCardQnh}};
 int card_entry_index(CardEntryTable table, std::string_view option);  // or kNoEntry
 
-// The entry's unit in the unit system as data names it ("yd", "°C", "deg"); empty: none.
+// The entry's unit in the unit system as text names it ("yd", "°C", "deg"), and as data name it
+// ("yd", "°C", "°"); empty: none.
 std::string card_entry_unit(const CardEntryDef& entry, UnitSystem units);
+std::string card_entry_symbol(const CardEntryDef& entry, UnitSystem units);
 // A line of help: what it is, its unit in either system, its limits.
 std::string card_entry_help(const CardEntryDef& entry);
 // "g7", "2800 ft/s or 853.44 m/s", or the words of a default worked out.

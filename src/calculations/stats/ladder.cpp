@@ -206,10 +206,6 @@ std::string unit_in(LadderUnit unit, const std::string& velocity, const std::str
 
 }  // namespace
 
-std::string ladder_unit(const LadderResult& result, LadderUnit unit) {
-  return unit_in(unit, result.measure_unit.empty() ? result.velocity_unit : result.measure_unit, result.step_unit);
-}
-
 std::string ladder_symbol(const LadderResult& result, LadderUnit unit) {
   return unit_in(unit, result.measure_symbol.empty() ? result.velocity_symbol : result.measure_symbol, result.step_symbol);
 }

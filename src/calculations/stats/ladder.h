@@ -106,9 +106,8 @@ inline constexpr std::array<LadderColumn, 11> kLadderGroupColumns{{
 std::span<const LadderColumn> ladder_columns(stats::LadderMeasure measure);
 // A step's figures in the columns' order (by velocity and vertical; by group with kLadderGroupColumns).
 std::vector<std::string> ladder_row_figures(const LadderRow& row, stats::LadderMeasure measure = stats::LadderMeasure::Velocity);
-// A column's unit in the result's units: "gr.", "f/s" (or by vertical and group "in."), "f/s per
-// gr.", or none; and as the data name it: "gr", "ft/s" (or "in"), "ft/s per gr".
-std::string ladder_unit(const LadderResult& result, LadderUnit unit);
+// A column's unit as the data name it: "gr", "ft/s" (or by vertical and group "in"), "ft/s per gr",
+// or none.
 std::string ladder_symbol(const LadderResult& result, LadderUnit unit);
 // The line over every shot (slope, its 95% interval, intercept) and the longest run of flat steps
 // (its first and last charge and how many steps), each figure empty where the ladder has none.

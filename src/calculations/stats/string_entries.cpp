@@ -64,10 +64,4 @@ std::string entry_words(const StringEntryDef& entry) {
   return text;
 }
 
-int string_entry_index(StringEntryTable table, std::string_view option) {
-  for (std::size_t i = 0; i < table.size(); ++i)
-    if (table[i].option == option) return static_cast<int>(i);
-  return kNoEntry;
-}
-
 }  // namespace travo::calculations

@@ -50,7 +50,4 @@ std::optional<Refusal> check_string_entries(StringEntryTable table, const String
 // A word entry's words as the usage line writes them: "velocity|vertical|group".
 std::string entry_words(const StringEntryDef& entry);
 
-// The index of an entry by its option, or kNoEntry.
-int string_entry_index(StringEntryTable table, std::string_view option);
-
 }  // namespace travo::calculations

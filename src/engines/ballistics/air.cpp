@@ -38,8 +38,6 @@ AirColumn::AirColumn(const FiringPointAir& air)
       std::sqrt(kHeatRatio * pressure_pa_ / kIcaoSeaLevelDensity) * kFeetPerSecondPerMetre;
 }
 
-double AirColumn::top_ft() const { return 1.0 / lapse_per_ft_; }
-
 double AirColumn::vapour_pressure_inhg() const { return vapour_pa_ / kPascalsPerInHg; }
 
 double icao_temperature_f(double altitude_ft) {

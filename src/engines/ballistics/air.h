@@ -43,10 +43,6 @@ class AirColumn {
     return {density, sound_factor_ * std::sqrt(pressure / density)};
   }
 
-  // The height (ft above the firing point) at which the lapse would bring the temperature to
-  // absolute zero: the column holds only well below it.
-  double top_ft() const;
-
   // The partial pressure of the water vapour, held over the whole column (inHg).
   double vapour_pressure_inhg() const;
 
