@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "cli/options.h"
+#include "shell/settings_file.h"
 
 namespace travo::cli {
 namespace {
@@ -61,11 +62,13 @@ std::string read_option_file(const std::string& option, const std::string& path,
 }
 
 void write_file_whole(const std::string& option, const std::string& path, const std::string& content) {
+  // Through a link, the file it points at is written and the link kept.
+  const std::string target = link_target(path);
   struct stat info {};
-  const bool exists = ::stat(path.c_str(), &info) == 0;
+  const bool exists = ::stat(target.c_str(), &info) == 0;
   if (exists && !S_ISREG(info.st_mode))
     refuse_file(option, path, "is " + kind_of(info.st_mode) + "; only a file is written");
-  std::string temporary = path + ".new-XXXXXX";
+  std::string temporary = target + ".new-XXXXXX";
   Descriptor file{::mkstemp(temporary.data())};
   if (file.fd < 0) refuse_file(option, path, "cannot be written (" + system_error(errno) + ")");
   const auto fail = [&](int error) {
@@ -82,18 +85,12 @@ void write_file_whole(const std::string& option, const std::string& path, const 
     mode &= ~mask;
   }
   if (::fchmod(file.fd, mode) != 0) fail(errno);
-  std::size_t done = 0;
-  while (done < content.size()) {
-    const ssize_t wrote = ::write(file.fd, content.data() + done, content.size() - done);
-    if (wrote < 0 && errno == EINTR) continue;
-    if (wrote < 0) fail(errno);
-    done += static_cast<std::size_t>(wrote);
-  }
+  if (!write_all(file.fd, content)) fail(errno);
   if (::fsync(file.fd) != 0) fail(errno);
   const int fd = file.fd;
   file.fd = -1;
   if (::close(fd) != 0) fail(errno);
-  if (::rename(temporary.c_str(), path.c_str()) != 0) fail(errno);
+  if (::rename(temporary.c_str(), target.c_str()) != 0) fail(errno);
 }
 
 }  // namespace travo::cli

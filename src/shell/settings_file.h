@@ -58,6 +58,13 @@ SettingsFileText read_settings_file(const std::string& path);
 // attributes of the old file are the caller's business.
 bool write_settings_file(const std::string& path, std::string_view text);
 
+// The file a symbolic link points at (the path itself when it is no link, or a dangling one), so
+// that a save replaces the file and keeps the link.
+std::string link_target(const std::string& path);
+// Writes the whole text; false with errno set when it cannot (a write that takes nothing is a
+// full disk).
+bool write_all(int fd, std::string_view text);
+
 // Removes the temporaries beside the file that a save killed before its rename left behind; the
 // temporaries of saves still running are kept. write_settings_file does this first.
 void remove_dead_temporaries(const std::string& path);

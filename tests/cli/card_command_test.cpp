@@ -295,6 +295,28 @@ TEST(CardCommand, SavingAProfileWritesItWholeOrSaysWhy) {
   EXPECT_EQ(files, 1u);
 }
 
+// A profile or a chart named by a link is written to the file it points at, the link kept.
+TEST(CardCommand, WritingThroughALinkKeepsTheLink) {
+  test::TemporaryDirectory dir;
+  fs::create_directories(dir.path() / "real");
+  for (const char* option : {"--save-profile", "--svg"}) {
+    SCOPED_TRACE(option);
+    const fs::path target = dir.path() / "real" / (std::string(option + 2) + ".out");
+    const fs::path link = dir.path() / (std::string(option + 2) + ".link");
+    std::ofstream(target) << "old\n";
+    fs::create_symlink(target, link);
+    const CommandResult r = run_in(dir.path(), with(kReadmeCard, {option, link.string()}));
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(link)));
+    EXPECT_NE(test::file_contents(target), "old\n");
+    EXPECT_EQ(test::file_contents(link), test::file_contents(target));
+  }
+  // Nothing is left beside the files: no temporary.
+  std::size_t files = 0;
+  for ([[maybe_unused]] const auto& entry : fs::directory_iterator(dir.path() / "real")) ++files;
+  EXPECT_EQ(files, 2u);
+}
+
 TEST(CardCommand, ADragFunctionFromAFileIsUsedAsTheStandardOnesAre) {
   test::TemporaryDirectory dir;
   const fs::path file = dir.path() / "g7.csv";
