@@ -52,6 +52,8 @@ std::string data_value(std::string_view shown) {
   return value;
 }
 
+std::string figure_text(double value) { return data_value(number_to_text(static_cast<float>(value))); }
+
 std::string factor_entry_text(float factor) { return left_text(trim_text(number_to_text(factor)), 6); }
 
 }  // namespace travo::calculations

@@ -76,6 +76,8 @@ Piece placed_at(std::string text, int width, int col);
 
 // A figure as data (CSV, JSON): blanks trimmed, a bare decimal point given its leading zero.
 std::string data_value(std::string_view shown);
+// A figure a message names (a limit): its number text as data write it ("0.5", "30000").
+std::string figure_text(double value);
 
 // The atmospheric factor as its entry window offers it: its number text, at most 6 characters.
 std::string factor_entry_text(float factor);

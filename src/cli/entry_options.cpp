@@ -10,7 +10,7 @@ namespace travo::cli {
 namespace {
 
 std::string number_words(double value, bool octal) {
-  if (!octal) return data_value(number_to_text(static_cast<float>(value)));
+  if (!octal) return calculations::figure_text(value);
   std::string digits;
   for (auto n = static_cast<long long>(value); n > 0 || digits.empty(); n /= 8) digits.insert(digits.begin(), char('0' + n % 8));
   return digits;

@@ -28,13 +28,10 @@ struct MiscReport {
     report.unit_system = unit_system_name(settings);
   }
   void entry(const EntryDef& def, std::string_view text) { entries.figures.push_back(entry_figure(def, text, units)); }
-  void entries_of(EntryTable table, const EntryTexts& texts) {
-    for (std::size_t i = 0; i < table.size() && i < texts.size(); ++i) entry(table[i], texts[i]);
-  }
   // Every entry of the table read and recorded, in its order.
   EntryTexts read_all(const Options& o, EntryTable table, const Settings& settings) {
     EntryTexts texts = entry_texts(o, table, settings);
-    entries_of(table, texts);
+    entries = entries_section(table, texts, units);
     return texts;
   }
   void result(const ResultDef& def, const calculations::ShownFigure& shown) {
@@ -156,7 +153,7 @@ Report count_report(const Options& o, CommandIo& io) {
   // A clock of 0 is taken as the 400 kHz the screen puts in its window.
   if (clock_takes_default(entry_value(texts[kCountClock]))) texts[kCountClock] = kDefaultClockText;
   MiscReport r(s);
-  r.entries_of(table, texts);
+  r.entries = entries_section(table, texts, r.units);
   const auto converted = convert_count({s.unit_system(), entry_value(texts[kCountClock]),
                                         entry_value(texts[kCountSpacing]), texts[kCountOctal]});
   if (converted.refused()) refuse(converted.refusal(), table, texts);

@@ -8,8 +8,6 @@
 namespace travo::calculations {
 namespace {
 
-std::string figure_text(double value) { return data_value(number_to_text(static_cast<float>(value))); }
-
 // A second line of its own, about the middle of the message box's rows.
 LimitLine centred(std::string text) {
   const int col = 40 - static_cast<int>(text.size()) / 2;

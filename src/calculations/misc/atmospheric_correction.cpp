@@ -41,8 +41,6 @@ const misc::Atmosphere& air_of(UnitSystem units) {
   return uses_feet(units) ? misc::kFeetFahrenheitInchesOfMercury : misc::kMetresCelsiusKilopascals;
 }
 
-float value_of(const std::string& text) { return static_cast<float>(text_to_number(text)); }
-
 }  // namespace
 
 std::optional<AltitudeCeiling> altitude_above_ceiling(UnitSystem units, float altitude) {
@@ -54,7 +52,7 @@ std::optional<AltitudeCeiling> altitude_above_ceiling(UnitSystem units, float al
 std::optional<Refusal> check_altitude(UnitSystem units, float altitude) {
   const auto ceiling = altitude_above_ceiling(units, altitude);
   if (!ceiling) return std::nullopt;
-  const std::string highest = trim_text(number_to_text(ceiling->altitude));
+  const std::string highest = figure_text(ceiling->altitude);
   return Refusal{" The highest altitude is " + highest + " " + std::string(unit_of(Quantity::Altitude, units).symbol) + " ",
                  kAtmosAltitude, true};
 }
@@ -70,8 +68,8 @@ std::string atmos_window_text(std::string_view text) { return left_text(trim_tex
 AtmosPass atmos_pass(UnitSystem units, AtmosTexts texts, int current) {
   AtmosPass pass{std::move(texts), false, {units}};
   std::string& altitude = pass.texts[kAtmosAltitude];
-  if (value_of(altitude) == 0) altitude = kZeroAltitudeText;
-  pass.entries.altitude = value_of(altitude);
+  if (entry_value(altitude) == 0) altitude = kZeroAltitudeText;
+  pass.entries.altitude = entry_value(altitude);
   if (const auto ceiling = altitude_above_ceiling(units, pass.entries.altitude)) {
     pass.entries.altitude = ceiling->altitude;
     altitude = ceiling->text;
@@ -80,9 +78,9 @@ AtmosPass atmos_pass(UnitSystem units, AtmosTexts texts, int current) {
   }
   if (pass.texts[static_cast<std::size_t>(current)].empty())
     pass.texts[kAtmosTemperature] = offered_temperature(units, pass.entries.altitude);
-  pass.entries.temperature = value_of(pass.texts[kAtmosTemperature]);
+  pass.entries.temperature = entry_value(pass.texts[kAtmosTemperature]);
   if (pass.texts[kAtmosPressure].empty()) pass.texts[kAtmosPressure] = standard_pressure_text(units);
-  pass.entries.pressure = value_of(pass.texts[kAtmosPressure]);
+  pass.entries.pressure = entry_value(pass.texts[kAtmosPressure]);
   return pass;
 }
 
@@ -92,7 +90,7 @@ Outcome<AtmosFactor, NoFactorRefusal> atmospheric_correction(const AtmosEntries&
   if (!(e.pressure > kEntries[kAtmosPressure].limit.value)) {
     NoFactorRefusal refusal;
     refusal.message = " No factor for a pressure that is not above " +
-                      trim_text(number_to_text(static_cast<float>(kEntries[kAtmosPressure].limit.value))) + " ";
+                      figure_text(kEntries[kAtmosPressure].limit.value) + " ";
     refusal.entry = e.at_station ? kAtmosStationPressure : kAtmosPressure;
     refusal.silent = true;
     refusal.why = e.pressure == 0 ? NoFactor::ZeroPressure : NoFactor::NegativePressure;

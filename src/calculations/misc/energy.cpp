@@ -74,7 +74,7 @@ Outcome<ShownFigure> rotational_energy(const EnergyEntries& entries) {
   const WorkingEnergy e = working(entries);
   const double tightest = kEntries[kEnergyTwist].limit.value;
   if (!(e.tw > tightest)) {
-    return Refusal{" No rotational energy for a twist of " + trim_text(number_to_text(static_cast<float>(tightest))) +
+    return Refusal{" No rotational energy for a twist of " + figure_text(tightest) +
                        " " + unit_name(unit_of(Quantity::TwistRate, UnitSystem::Us)) + " or less ",
                    kEnergyTwist, true};
   }

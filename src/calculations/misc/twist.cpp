@@ -33,7 +33,7 @@ std::optional<Refusal> check_twist_length(const TwistEntries& entries) {
   if (length_inches(entries) >= shortest.value) return std::nullopt;
   const std::string inches = unit_name(unit_of(Quantity::TwistLength, UnitSystem::Us));
   return Refusal{" No twist is recommended for a bullet shorter than " +
-                     data_value(number_to_text(static_cast<float>(shortest.value))) + " " + inches + " ",
+                     figure_text(shortest.value) + " " + inches + " ",
                  kTwistLength, true};
 }
 
