@@ -1,12 +1,12 @@
 #include "cli/command_line.h"
 
 #include <algorithm>
-#include <cctype>
 #include <iostream>
 
 #include <unistd.h>
 
 #include "cli/commands.h"
+#include "codepage/text.h"
 #include "numbers/units.h"
 #include "toolkit/file_services.h"
 
@@ -24,11 +24,6 @@ const CommandDef* find_command(const std::string& name) {
       return &built.emplace_back(maker.make());
     }
   return nullptr;
-}
-
-std::string lower(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return text;
 }
 
 // How many letters must be put in, left out, changed or swapped to make one word the other.
@@ -53,7 +48,7 @@ std::size_t common_start(const std::string& a, const std::string& b) {
 // The command a mistyped word most likely meant: the fewest edits away (at most 2), or else the
 // one it shares its first letters with (3 at least: "statistics", "atmosphere").
 std::string nearest_command(const std::string& word) {
-  const std::string typed = lower(word);
+  const std::string typed = lower_ascii(word);
   std::string nearest;
   std::size_t fewest = 3;
   for (const CommandMaker& command : command_makers())

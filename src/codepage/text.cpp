@@ -11,4 +11,11 @@ std::string trim_text(std::string_view text) {
 
 std::string left_text(std::string_view text, std::size_t n) { return std::string(text.substr(0, n)); }
 
+std::string lower_ascii(std::string_view text) {
+  std::string out(text);
+  for (char& c : out)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return out;
+}
+
 }  // namespace travo

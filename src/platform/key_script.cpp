@@ -8,17 +8,11 @@
 #include <optional>
 
 #include "codepage/cp437.h"
+#include "codepage/text.h"
 #include "platform/keys.h"
 
 namespace travo::platform {
 namespace {
-
-std::string lower(std::string_view text) {
-  std::string out(text);
-  std::transform(out.begin(), out.end(), out.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return out;
-}
 
 ScriptStep key(KeyCode stroke) { return {ScriptStep::Kind::Key, static_cast<std::int16_t>(stroke)}; }
 ScriptStep chr(int code) { return key(character_key(static_cast<std::uint8_t>(code))); }
@@ -49,7 +43,7 @@ const std::map<std::string, ScriptStep>& named_keys() {
 }
 
 std::optional<ScriptStep> named_step(std::string_view name) {
-  const std::string key_name = lower(name);
+  const std::string key_name = lower_ascii(name);
   if (auto it = named_keys().find(key_name); it != named_keys().end()) return it->second;
   if (key_name.size() == 5 && key_name.starts_with("alt+")) {
     if (auto code = alt_scan_code(key_name[4]); code != 0 && std::isalnum(static_cast<unsigned char>(key_name[4])))

@@ -1,9 +1,8 @@
 #include "viewers/viewer.h"
 
-#include <cctype>
-
 #include <cstdio>
 
+#include "codepage/text.h"
 #include "platform/headless_console.h"
 #include "toolkit/screen_files.h"
 #include "toolkit/keyboard.h"
@@ -85,8 +84,7 @@ std::string find_screen_file(std::string_view tail) {
 }
 
 int run_viewer(const Viewer& viewer, int argc, char** argv) {
-  std::string program = viewer.name;
-  for (char& c : program) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  const std::string program = lower_ascii(viewer.name);
   install_console(platform::make_console_from_environment(program));
   // A screen shown ends with status 0; a usage error, or a screen file that is not there to show,
   // with 2, as the exports say the same.
