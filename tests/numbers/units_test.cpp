@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 namespace travo {
 namespace {
 
@@ -36,6 +38,35 @@ TEST(Units, EveryQuantityHasASymbol) {
     SCOPED_TRACE(q);
     EXPECT_FALSE(unit_of(static_cast<Quantity>(q), false).symbol.empty());
     EXPECT_FALSE(unit_of(static_cast<Quantity>(q), true).symbol.empty());
+  }
+}
+
+// The factors of the Energy screen's entries and its energy unit in each unit system.
+TEST(Units, EnergyEntryFactorsAndEnergyUnitPerUnitSystem) {
+  // Weight, velocity, powder, gun weight, diameter, twist.
+  struct Factors {
+    float bullet_weight, velocity, powder_weight, gun_weight, diameter, twist;
+  };
+  struct Case {
+    UnitSystem units;
+    Factors factors;
+    float foot_pounds_per_energy_unit;
+  };
+  const std::array<Case, 3> cases{{
+      {UnitSystem::Us, {1, 1, 1, 1, 1, 1}, 1},
+      {UnitSystem::Mixed, {1, 1, 1, 1, 1, 1}, 1},
+      {UnitSystem::Metric, {15.432f, 3.2808f, 15.432f, 2.2046f, 0.03937f, 0.3937f}, 0.738f},
+  }};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.units));
+    const bool metric = c.units == UnitSystem::Metric;
+    EXPECT_EQ(unit_of(Quantity::BulletWeight, metric).factor, c.factors.bullet_weight);
+    EXPECT_EQ(unit_of(Quantity::EnergyVelocity, metric).factor, c.factors.velocity);
+    EXPECT_EQ(unit_of(Quantity::PowderWeight, metric).factor, c.factors.powder_weight);
+    EXPECT_EQ(unit_of(Quantity::GunWeight, metric).factor, c.factors.gun_weight);
+    EXPECT_EQ(unit_of(Quantity::BulletDiameter, metric).factor, c.factors.diameter);
+    EXPECT_EQ(unit_of(Quantity::TwistRate, metric).factor, c.factors.twist);
+    EXPECT_EQ(unit_of(Quantity::EnergyResult, metric).factor, c.foot_pounds_per_energy_unit);
   }
 }
 

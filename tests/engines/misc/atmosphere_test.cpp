@@ -14,24 +14,24 @@ using test::expect_shown_as;
 using test::unit_name;
 
 // The working units of the weather entries: miXed takes the metric ones.
-const Atmosphere& air(UnitSet units) {
-  return units == UnitSet::Us ? kFeetFahrenheitInchesOfMercury : kMetresCelsiusKilopascals;
+const Atmosphere& air(UnitSystem units) {
+  return units == UnitSystem::Us ? kFeetFahrenheitInchesOfMercury : kMetresCelsiusKilopascals;
 }
 
 TEST(MiscEngineAtmosphere, StandardTemperatureFallsWithAltitude) {
   struct Case {
-    UnitSet units;
+    UnitSystem units;
     float altitude;
     float temperature;
   };
   const std::array<Case, 7> cases{{
-      {UnitSet::Us, 0.0f, 59.0f},
-      {UnitSet::Us, 5000.0f, 41.171f},
-      {UnitSet::Us, 30000.0f, -47.974f},
-      {UnitSet::Us, -1000.0f, 62.5658f},  // no floor below sea level
-      {UnitSet::Metric, 0.0f, 15.0f},
-      {UnitSet::Metric, 1500.0f, 5.2515f},
-      {UnitSet::Mixed, 1500.0f, 5.2515f},  // weather units of the metric side
+      {UnitSystem::Us, 0.0f, 59.0f},
+      {UnitSystem::Us, 5000.0f, 41.171f},
+      {UnitSystem::Us, 30000.0f, -47.974f},
+      {UnitSystem::Us, -1000.0f, 62.5658f},  // no floor below sea level
+      {UnitSystem::Metric, 0.0f, 15.0f},
+      {UnitSystem::Metric, 1500.0f, 5.2515f},
+      {UnitSystem::Mixed, 1500.0f, 5.2515f},  // weather units of the metric side
   }};
   for (const Case& c : cases) {
     SCOPED_TRACE(describe(unit_name(c.units), "altitude", c.altitude));
@@ -41,14 +41,14 @@ TEST(MiscEngineAtmosphere, StandardTemperatureFallsWithAltitude) {
 
 TEST(MiscEngineAtmosphere, CeilingAndStandardPressurePerUnitSystem) {
   struct Case {
-    UnitSet units;
+    UnitSystem units;
     float ceiling;
     float pressure;
   };
   const std::array<Case, 3> cases{{
-      {UnitSet::Us, 30000.0f, 29.92f},
-      {UnitSet::Metric, 10000.0f, 101.32f},
-      {UnitSet::Mixed, 10000.0f, 101.32f},
+      {UnitSystem::Us, 30000.0f, 29.92f},
+      {UnitSystem::Metric, 10000.0f, 101.32f},
+      {UnitSystem::Mixed, 10000.0f, 101.32f},
   }};
   for (const Case& c : cases) {
     SCOPED_TRACE(unit_name(c.units));
@@ -66,26 +66,26 @@ TEST(MiscEngineAtmosphere, RatiosAtFiveThousandFeet) {
 
 TEST(MiscEngineAtmosphere, CorrectionFactor) {
   struct Case {
-    UnitSet units;
+    UnitSystem units;
     float altitude;
     float temperature;
     float pressure;
     double shown;  // through "#.###"
   };
   const std::array<Case, 11> cases{{
-      {UnitSet::Us, 0.0f, 59.0f, 29.92f, 1.000},
-      {UnitSet::Metric, 0.0f, 15.0f, 101.32f, 1.000},
-      {UnitSet::Us, 5000.0f, 41.171f, 29.92f, 1.159},
-      {UnitSet::Us, 0.0f, 90.0f, 29.92f, 1.060},
-      {UnitSet::Us, 0.0f, 59.0f, 28.5f, 1.050},
-      {UnitSet::Metric, 1500.0f, 5.2515f, 101.32f, 1.156},
-      {UnitSet::Metric, 0.0f, -10.0f, 101.32f, 0.913},
-      {UnitSet::Mixed, 1500.0f, 5.2515f, 101.32f, 1.156},
+      {UnitSystem::Us, 0.0f, 59.0f, 29.92f, 1.000},
+      {UnitSystem::Metric, 0.0f, 15.0f, 101.32f, 1.000},
+      {UnitSystem::Us, 5000.0f, 41.171f, 29.92f, 1.159},
+      {UnitSystem::Us, 0.0f, 90.0f, 29.92f, 1.060},
+      {UnitSystem::Us, 0.0f, 59.0f, 28.5f, 1.050},
+      {UnitSystem::Metric, 1500.0f, 5.2515f, 101.32f, 1.156},
+      {UnitSystem::Metric, 0.0f, -10.0f, 101.32f, 0.913},
+      {UnitSystem::Mixed, 1500.0f, 5.2515f, 101.32f, 1.156},
       // The offered temperature at the ceiling, first as the full number text, then as the
       // six characters its window keeps.
-      {UnitSet::Us, 30000.0f, -47.974f, 29.92f, 2.492},
-      {UnitSet::Us, 30000.0f, -47.97f, 29.92f, 2.493},
-      {UnitSet::Metric, 10000.0f, -49.99f, 101.32f, 2.716},
+      {UnitSystem::Us, 30000.0f, -47.974f, 29.92f, 2.492},
+      {UnitSystem::Us, 30000.0f, -47.97f, 29.92f, 2.493},
+      {UnitSystem::Metric, 10000.0f, -49.99f, 101.32f, 2.716},
   }};
   for (const Case& c : cases) {
     SCOPED_TRACE(describe(unit_name(c.units), c.altitude, c.temperature, c.pressure));

@@ -14,8 +14,8 @@ using travo::Quantity;
 using travo::unit_of;
 
 // The coefficient of the temperature unit: miXed takes the metric side's degrees.
-float coefficient(UnitSet units) {
-  return units == UnitSet::Us ? kVelocityChangePerFahrenheit : kVelocityChangePerCelsius;
+float coefficient(UnitSystem units) {
+  return units == UnitSystem::Us ? kVelocityChangePerFahrenheit : kVelocityChangePerCelsius;
 }
 
 using test::describe;
@@ -23,17 +23,17 @@ using test::unit_name;
 
 TEST(MiscEngineBarrelTemperature, NewVelocityInShownUnits) {
   struct Case {
-    UnitSet units;
+    UnitSystem units;
     float initial_temperature, new_temperature, initial_barrel, new_barrel, initial_velocity;
     double shown;  // through " #####  "
   };
   const std::array<Case, 6> cases{{
-      {UnitSet::Us, 70, 20, 24, 22, 2800, 2664},
-      {UnitSet::Mixed, 20, -5, 24, 22, 2800, 2672},
-      {UnitSet::Metric, 20, -5, 60, 55, 850, 811},
-      {UnitSet::Us, 70, 70, 26, 20, 3000, 2850},
-      {UnitSet::Us, 0, 0, 0, 0, 0, 0},             // nothing entered yet
-      {UnitSet::Us, 70, 20, 24, 22, 0, -50},       // no initial velocity: the barrel term alone
+      {UnitSystem::Us, 70, 20, 24, 22, 2800, 2664},
+      {UnitSystem::Mixed, 20, -5, 24, 22, 2800, 2672},
+      {UnitSystem::Metric, 20, -5, 60, 55, 850, 811},
+      {UnitSystem::Us, 70, 70, 26, 20, 3000, 2850},
+      {UnitSystem::Us, 0, 0, 0, 0, 0, 0},             // nothing entered yet
+      {UnitSystem::Us, 70, 20, 24, 22, 0, -50},       // no initial velocity: the barrel term alone
   }};
   for (const Case& c : cases) {
     SCOPED_TRACE(describe(unit_name(c.units), c.initial_temperature, c.new_temperature,

@@ -19,27 +19,27 @@ using test::unit_name;
 // A load as typed into the six windows, in the shown units, and its three results as the
 // pictures "#####", "###.#", "###.#" show them.
 struct Load {
-  UnitSet units;
+  UnitSystem units;
   float weight, velocity, powder, gun, diameter, twist;
   double bullet, recoil, rotational;
 };
 
 const std::array<Load, 4> kLoads{{
-    {UnitSet::Us, 150, 2800, 50, 8, 0.308f, 10, 2611, 17.2, 12.2},
-    {UnitSet::Us, 55, 3240, 26, 7.5f, 0.224f, 12, 1282, 4.4, 2.2},
-    {UnitSet::Mixed, 150, 2800, 50, 8, 0.308f, 10, 2611, 17.2, 12.2},
-    {UnitSet::Metric, 10, 850, 3, 4, 7.82f, 25.4f, 3610, 20.6, 16.9},
+    {UnitSystem::Us, 150, 2800, 50, 8, 0.308f, 10, 2611, 17.2, 12.2},
+    {UnitSystem::Us, 55, 3240, 26, 7.5f, 0.224f, 12, 1282, 4.4, 2.2},
+    {UnitSystem::Mixed, 150, 2800, 50, 8, 0.308f, 10, 2611, 17.2, 12.2},
+    {UnitSystem::Metric, 10, 850, 3, 4, 7.82f, 25.4f, 3610, 20.6, 16.9},
 }};
 
 // The load in grains, ft/s, grains, pounds, inches and inches per turn.
 struct WorkingLoad {
   float w, v, pw, gw, d, tw;
-  UnitSet units;  // the energies are shown in its unit
+  UnitSystem units;  // the energies are shown in its unit
 };
 
 // The entries converted as the screen converts them, through the program's units.
 WorkingLoad working(const Load& l) {
-  const bool metric = l.units == UnitSet::Metric;
+  const bool metric = l.units == UnitSystem::Metric;
   const auto in = [metric](Quantity q, float entry) { return unit_of(q, metric).to_us(entry); };
   return {in(Quantity::BulletWeight, l.weight),   in(Quantity::EnergyVelocity, l.velocity),
           in(Quantity::PowderWeight, l.powder),   in(Quantity::GunWeight, l.gun),
@@ -74,34 +74,6 @@ TEST(MiscEngineEnergy, RotationalEnergy) {
     SCOPED_TRACE(described(l));
     const WorkingLoad x = working(l);
     test::expect_shown_as(shown(rotational_energy(x.w, x.v, x.d, x.tw), x), l.rotational, 1);
-  }
-}
-
-TEST(MiscEngineEnergy, EntryFactorsAndEnergyUnitPerUnitSystem) {
-  // Weight, velocity, powder, gun weight, diameter, twist.
-  struct Factors {
-    float bullet_weight, velocity, powder_weight, gun_weight, diameter, twist;
-  };
-  struct Case {
-    UnitSet units;
-    Factors factors;
-    float foot_pounds_per_energy_unit;
-  };
-  const std::array<Case, 3> cases{{
-      {UnitSet::Us, {1, 1, 1, 1, 1, 1}, 1},
-      {UnitSet::Mixed, {1, 1, 1, 1, 1, 1}, 1},
-      {UnitSet::Metric, {15.432f, 3.2808f, 15.432f, 2.2046f, 0.03937f, 0.3937f}, 0.738f},
-  }};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(unit_name(c.units));
-    const bool metric = c.units == UnitSet::Metric;
-    EXPECT_EQ(unit_of(Quantity::BulletWeight, metric).factor, c.factors.bullet_weight);
-    EXPECT_EQ(unit_of(Quantity::EnergyVelocity, metric).factor, c.factors.velocity);
-    EXPECT_EQ(unit_of(Quantity::PowderWeight, metric).factor, c.factors.powder_weight);
-    EXPECT_EQ(unit_of(Quantity::GunWeight, metric).factor, c.factors.gun_weight);
-    EXPECT_EQ(unit_of(Quantity::BulletDiameter, metric).factor, c.factors.diameter);
-    EXPECT_EQ(unit_of(Quantity::TwistRate, metric).factor, c.factors.twist);
-    EXPECT_EQ(unit_of(Quantity::EnergyResult, metric).factor, c.foot_pounds_per_energy_unit);
   }
 }
 

@@ -47,18 +47,18 @@ TEST(MiscEngineOctalCount, CountTextToDecimal) {
 
 TEST(MiscEngineOctalCount, VelocityFromCount) {
   struct Case {
-    UnitSet units;
+    UnitSystem units;
     float clock_khz;
     float spacing;  // inches, or centimetres with Metric
     const char* count;
     double shown;  // through "#####", f/s or m/s
   };
   const std::array<Case, 5> cases{{
-      {UnitSet::Us, 400, 120, "2465", 3001},
-      {UnitSet::Us, 400, 60, "1234", 2994},
-      {UnitSet::Mixed, 400, 120, "2465", 3001},
-      {UnitSet::Metric, 400, 304.8f, "2465", 915},
-      {UnitSet::Us, 400, 0, "2465", 0},
+      {UnitSystem::Us, 400, 120, "2465", 3001},
+      {UnitSystem::Us, 400, 60, "1234", 2994},
+      {UnitSystem::Mixed, 400, 120, "2465", 3001},
+      {UnitSystem::Metric, 400, 304.8f, "2465", 915},
+      {UnitSystem::Us, 400, 0, "2465", 0},
   }};
   for (const Case& c : cases) {
     SCOPED_TRACE(describe(unit_name(c.units), c.clock_khz, c.spacing, c.count));

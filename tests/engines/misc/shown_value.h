@@ -9,20 +9,14 @@
 
 #include "numbers/units.h"
 
-namespace travo::misc {
-
 // The engines work in one set of units; the tests give their cases in the units of a screen's
 // unit system and convert them as the calculations do.
-using UnitSet = travo::UnitSystem;
-
-}  // namespace travo::misc
-
 namespace travo::misc::test {
 
 // An entry in the unit its quantity has in the unit system, in the engine's working unit.
-inline float working(float entry, Quantity quantity, UnitSet units) { return unit_of(quantity, units).to_us(entry); }
+inline float working(float entry, Quantity quantity, UnitSystem units) { return unit_of(quantity, units).to_us(entry); }
 // A working figure in the unit its quantity is shown in, rounded to single.
-inline float shown_in(double figure, Quantity quantity, UnitSet units) {
+inline float shown_in(double figure, Quantity quantity, UnitSystem units) {
   return static_cast<float>(unit_of(quantity, units).from_us(figure));
 }
 
@@ -38,13 +32,13 @@ std::string describe(const Values&... values) {
   return text.str();
 }
 
-inline const char* unit_name(UnitSet units) {
+inline const char* unit_name(UnitSystem units) {
   switch (units) {
-    case UnitSet::Us:
+    case UnitSystem::Us:
       return "U.S.";
-    case UnitSet::Metric:
+    case UnitSystem::Metric:
       return "Metric";
-    case UnitSet::Mixed:
+    case UnitSystem::Mixed:
       return "miXed";
   }
   return "?";

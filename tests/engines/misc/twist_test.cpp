@@ -14,18 +14,18 @@ using test::unit_name;
 
 TEST(MiscEngineTwist, SlowestTwistInShownUnits) {
   struct Case {
-    UnitSet units;
+    UnitSystem units;
     float diameter;  // shown units (inches, or centimetres with Metric)
     float length;
     double shown;  // through "##.#", i/t or c/t
   };
   const std::array<Case, 6> cases{{
-      {UnitSet::Us, 0.308f, 1.2f, 11.9},
-      {UnitSet::Us, 0.224f, 0.75f, 10.0},
-      {UnitSet::Us, 0.264f, 1.35f, 7.7},
-      {UnitSet::Mixed, 0.308f, 1.2f, 11.9},
-      {UnitSet::Metric, 0.782f, 3.048f, 30.1},
-      {UnitSet::Us, 0.0f, 1.2f, 0.0},
+      {UnitSystem::Us, 0.308f, 1.2f, 11.9},
+      {UnitSystem::Us, 0.224f, 0.75f, 10.0},
+      {UnitSystem::Us, 0.264f, 1.35f, 7.7},
+      {UnitSystem::Mixed, 0.308f, 1.2f, 11.9},
+      {UnitSystem::Metric, 0.782f, 3.048f, 30.1},
+      {UnitSystem::Us, 0.0f, 1.2f, 0.0},
   }};
   for (const Case& c : cases) {
     SCOPED_TRACE(describe(unit_name(c.units), c.diameter, c.length));
