@@ -58,11 +58,8 @@ test::CommandResult run(const fs::path& dir, std::vector<std::string> args, cons
 std::map<std::string, std::string> csv_units(const std::string& csv) {
   std::map<std::string, std::string> units;
   for (const std::vector<std::string>& record : test::parse_csv(csv)) {
-    for (const std::string& column : record) {
-      const auto open = column.find(" (");
-      if (open != std::string::npos && column.ends_with(")"))
-        units[column.substr(0, open)] = column.substr(open + 2, column.size() - open - 3);
-    }
+    for (const std::string& column : record)
+      if (const test::CsvColumn named = test::csv_column(column); !named.unit.empty()) units[named.key] = named.unit;
     break;  // the header of the first table
   }
   return units;

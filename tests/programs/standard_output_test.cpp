@@ -2,7 +2,6 @@
 // either all written or said to be lost: on a full disk or a closed output, one line on standard
 // error and a status other than 0, as `cmd > full-disk` is expected to end.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -22,19 +21,12 @@ namespace fs = std::filesystem;
 class StandardOutput : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "travo-stdout-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
+    ASSERT_FALSE(dir_.empty());
     std::ofstream(dir_ / "velocities.txt") << "2800\n2810\n2795\n";
     ScreenCells cells{};
     for (platform::Cell& cell : cells) cell = {'x', 0x1F};
     save_screen_image((dir_ / "TRAVOSCR.ABC").string(), cells);
   }
-  void TearDown() override {
-    std::error_code ignored;
-    fs::remove_all(dir_, ignored);
-  }
-
   // The program with its standard output sent where the shell redirection says.
   test::CommandResult run(const std::string& program, const std::vector<std::string>& args,
                           const std::string& redirection) const {
@@ -43,7 +35,8 @@ class StandardOutput : public ::testing::Test {
     return test::run_command({shell_args, "", {{"TRAVO", dir_.string()}, {"HOME", dir_.string()}}, dir_, "/bin/sh"});
   }
 
-  fs::path dir_;
+  test::TemporaryDirectory temporary_;
+  const fs::path& dir_ = temporary_.path();
 };
 
 TEST_F(StandardOutput, AWriteThatFailsIsSaidAndEndsWithAFailure) {

@@ -125,12 +125,15 @@ std::vector<std::vector<std::string>> parse_csv(const std::string& text) {
   return records;
 }
 
+CsvColumn csv_column(const std::string& column) {
+  const auto unit = column.find(" (");
+  if (unit == std::string::npos || !column.ends_with(")")) return {column, ""};
+  return {column.substr(0, unit), column.substr(unit + 2, column.size() - unit - 3)};
+}
+
 std::vector<std::string> csv_keys(const std::vector<std::string>& header) {
   std::vector<std::string> keys;
-  for (const std::string& column : header) {
-    const auto unit = column.find(" (");
-    keys.push_back(unit != std::string::npos && column.ends_with(")") ? column.substr(0, unit) : column);
-  }
+  for (const std::string& column : header) keys.push_back(csv_column(column).key);
   return keys;
 }
 

@@ -30,6 +30,12 @@ CommandResult run_travo_command(const std::vector<std::string>& args, const std:
 
 // CSV records: fields parted by commas, quoted fields with doubled quotes inside.
 std::vector<std::vector<std::string>> parse_csv(const std::string& text);
+// A CSV header's column that names its unit, "velocity (ft/s)": key velocity, unit ft/s (none
+// where the column names no unit).
+struct CsvColumn {
+  std::string key, unit;
+};
+CsvColumn csv_column(const std::string& column);
 // The keys of a CSV header whose columns name their units: "velocity (ft/s)" is velocity.
 std::vector<std::string> csv_keys(const std::vector<std::string>& header);
 
