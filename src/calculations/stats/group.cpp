@@ -1,13 +1,13 @@
 #include "calculations/stats/group.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <numbers>
 
 #include "calculations/stats/chronograph_strings.h"
+#include "calculations/stats/ladder.h"
 #include "calculations/stats/number_list.h"
 #include "numbers/unit_factors.h"
 
@@ -282,13 +282,7 @@ chronograph::ReadOptions group_read_options(const StringEntryTexts& texts, UnitS
   return options;
 }
 
-std::string group_figure(double value) {
-  std::array<char, 400> text{};
-  const auto end = std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed, kGroupDecimals);
-  std::string shown(text.data(), end.ec == std::errc() ? end.ptr : text.data());
-  if (shown.starts_with('-') && shown.find_first_not_of("0.", 1) == std::string::npos) shown.erase(0, 1);
-  return shown;
-}
+std::string group_figure(double value) { return ladder_figure(value, kGroupDecimals); }
 
 std::optional<StringDistance> string_distance(const chrono::Series& series, std::optional<double> entered, UnitSystem units) {
   if (entered) return StringDistance{*entered, "--distance"};

@@ -1,7 +1,8 @@
 #include "calculations/stats/ladder.h"
 
+#include <array>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 
 #include "numbers/entry.h"
@@ -75,9 +76,10 @@ LadderRow row_of(const stats::StepFigures& f, stats::LadderMeasure measure) {
 }  // namespace
 
 std::string ladder_figure(double value, int decimals) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%.*f", decimals, value);
-  std::string shown(text);
+  // Room for every digit of the largest double, written in full.
+  std::array<char, 400> text{};
+  const auto end = std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed, decimals);
+  std::string shown(text.data(), end.ec == std::errc() ? end.ptr : text.data());
   if (shown.starts_with('-') && shown.find_first_not_of("0.", 1) == std::string::npos) shown.erase(0, 1);
   return shown;
 }
