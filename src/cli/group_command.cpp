@@ -79,10 +79,6 @@ std::vector<chrono::Series> series_of(const ReadFiles& read) {
   return series;
 }
 
-std::string plural(std::size_t n, const std::string& one, const std::string& many) {
-  return std::to_string(n) + " " + (n == 1 ? one : many);
-}
-
 std::string length_label(UnitSystem units) { return unit_name(calculations::group_length_unit(units)); }
 std::string distance_label(UnitSystem units) { return unit_name(calculations::group_distance_unit(units)); }
 std::string length_symbol(UnitSystem units) { return std::string(calculations::group_length_unit(units).symbol); }

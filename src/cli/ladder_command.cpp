@@ -159,10 +159,6 @@ std::vector<std::string> interval_table(const LadderResult& r) {
   return aligned_columns(lines);
 }
 
-std::string plural(std::size_t n, const std::string& one, const std::string& many) {
-  return std::to_string(n) + " " + (n == 1 ? one : many);
-}
-
 std::vector<std::string> summary_lines(const LadderResult& r) {
   std::vector<std::string> lines;
   const std::string over = r.measure == LadderMeasure::Vertical ? "Line over every shot's height" : "Line over every shot";

@@ -291,6 +291,10 @@ std::string summary_warning(const std::string& holder, const chrono::Series& ser
          calculations::summary_comparison(*series.summary, true) + ", in " + unit_text(series.unit);
 }
 
+std::string plural(std::size_t n, const std::string& one, const std::string& many) {
+  return std::to_string(n) + " " + (n == 1 ? one : many);
+}
+
 std::vector<std::string> passed_over_lines(const chrono::Reading& reading) {
   std::vector<std::string> lines;
   for (const chrono::Skipped& file : reading.skipped)

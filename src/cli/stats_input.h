@@ -55,6 +55,9 @@ ChosenString choose_string(StatsSource& source, const Options& options, const St
 std::string string_read_line(const StatsSource& source, const ChosenString& string);
 std::string list_read_line(const StatsSource& source);
 
+// A count and what it counts: "1 shot", "3 shots".
+std::string plural(std::size_t n, const std::string& one, const std::string& many);
+
 // Each file of a directory that was passed over, with its reason: "FILE:LINE: passed over: why".
 std::vector<std::string> passed_over_lines(const chronograph::Reading& reading);
 
