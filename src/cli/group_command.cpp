@@ -192,8 +192,6 @@ std::vector<std::string> list_text(const GroupResult& r) {
 
 // ---- Data ----------------------------------------------------------------------------------------
 
-Figure text_figure(std::string key, std::string value) { return {std::move(key), std::move(value), "", true, "", false}; }
-Figure json_figure(std::string key, std::string json) { return {std::move(key), std::move(json), "", false, "", true}; }
 // A figure that may be missing (JSON null): a number, or a word.
 Figure nullable_figure(std::string key, std::string value, std::string unit = "", bool word = false) {
   Figure figure{std::move(key), std::move(value), std::move(unit), word, "", false};

@@ -144,9 +144,7 @@ void leave_out(ChosenString& string, const std::vector<calculations::NumberRun>&
                    [](const chrono::LeftOut& a, const chrono::LeftOut& b) { return a.number < b.number; });
 }
 
-Figure text_figure(std::string key, std::string value) { return {std::move(key), std::move(value), "", true, "", false}; }
 Figure number_figure(std::string key, std::size_t value) { return {std::move(key), std::to_string(value), "", false, "", false}; }
-Figure json_figure(std::string key, std::string json) { return {std::move(key), std::move(json), "", false, "", true}; }
 
 std::string json_numbers(const std::vector<int>& numbers) { return "[" + listed(numbers) + "]"; }
 
@@ -290,6 +288,9 @@ std::string summary_warning(const std::string& holder, const chrono::Series& ser
   return holder + ": warning: the device's own summary disagrees with the shots read: " +
          calculations::summary_comparison(*series.summary, true) + ", in " + unit_text(series.unit);
 }
+
+Figure text_figure(std::string key, std::string value) { return {std::move(key), std::move(value), "", true, "", false}; }
+Figure json_figure(std::string key, std::string json) { return {std::move(key), std::move(json), "", false, "", true}; }
 
 std::string plural(std::size_t n, const std::string& one, const std::string& many) {
   return std::to_string(n) + " " + (n == 1 ? one : many);

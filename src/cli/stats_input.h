@@ -55,6 +55,10 @@ ChosenString choose_string(StatsSource& source, const Options& options, const St
 std::string string_read_line(const StatsSource& source, const ChosenString& string);
 std::string list_read_line(const StatsSource& source);
 
+// A figure of what was read, for JSON: a word, or JSON text written as it stands (a list, an object).
+Figure text_figure(std::string key, std::string value);
+Figure json_figure(std::string key, std::string json);
+
 // A count and what it counts: "1 shot", "3 shots".
 std::string plural(std::size_t n, const std::string& one, const std::string& many);
 
