@@ -201,17 +201,6 @@ Figure nullable_figure(std::string key, std::string value, std::string unit = ""
 }
 Figure nullable_word(std::string key, std::string value) { return nullable_figure(std::move(key), std::move(value), "", true); }
 
-std::vector<Figure> result_figures(const StringGroup& g) {
-  std::vector<Figure> figures;
-  for (const calculations::NamedFigure& f : g.results) {
-    Figure figure{std::string(f.name.key), f.text, f.unit, false, std::string(f.name.label)};
-    figure.nullable = true;
-    figure.data_unit = figure.unit;
-    figures.push_back(std::move(figure));
-  }
-  return figures;
-}
-
 std::string json_impacts(const StringGroup& g) {
   std::string json = "[";
   for (std::size_t k = 0; k < g.impacts.size(); ++k) {
@@ -304,7 +293,7 @@ Report group_report(const Options& o, CommandIo& io) {
   } else {
     const StringGroup& g = result.strings.front();
     report.text = one_string_text(g, units);
-    report.sections.push_back({"results", result_figures(g)});
+    report.sections.push_back({"results", nullable_figures(g.results)});
     report.sections.push_back(source_section(g, read, units));
     if (const auto svg = o.get("svg")) write_chart_file("--svg", *svg, charts::target_svg(target_chart(g, units, std::nullopt)));
     if (o.has("plot")) {

@@ -292,6 +292,17 @@ std::string summary_warning(const std::string& holder, const chrono::Series& ser
 Figure text_figure(std::string key, std::string value) { return {std::move(key), std::move(value), "", true, "", false}; }
 Figure json_figure(std::string key, std::string json) { return {std::move(key), std::move(json), "", false, "", true}; }
 
+std::vector<Figure> nullable_figures(const std::vector<calculations::NamedFigure>& figures) {
+  std::vector<Figure> out;
+  for (const calculations::NamedFigure& f : figures) {
+    Figure figure{std::string(f.name.key), f.text, f.unit, false, std::string(f.name.label)};
+    figure.nullable = true;
+    figure.data_unit = figure.unit;  // the figures' units are their symbols
+    out.push_back(std::move(figure));
+  }
+  return out;
+}
+
 std::string plural(std::size_t n, const std::string& one, const std::string& many) {
   return std::to_string(n) + " " + (n == 1 ? one : many);
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "calculations/shown.h"
 #include "chronograph/chronograph.h"
 #include "cli/command_context.h"
 
@@ -58,6 +59,9 @@ std::string list_read_line(const StatsSource& source);
 // A figure of what was read, for JSON: a word, or JSON text written as it stands (a list, an object).
 Figure text_figure(std::string key, std::string value);
 Figure json_figure(std::string key, std::string json);
+
+// The figures of a calculation as given, each JSON null where it has none.
+std::vector<Figure> nullable_figures(const std::vector<calculations::NamedFigure>& figures);
 
 // A count and what it counts: "1 shot", "3 shots".
 std::string plural(std::size_t n, const std::string& one, const std::string& many);
