@@ -32,14 +32,7 @@ struct ReadString {
 struct ReadFiles {
   std::vector<ReadString> strings;
   std::vector<std::string> notes;  // each file of a directory passed over
-  std::string formats;             // of every file, each named once
 };
-
-std::string with_formats(std::string names, chrono::Format format) {
-  const std::string name(chrono::format_name(format));
-  if (("," + names + ",").find("," + name + ",") != std::string::npos) return names;
-  return names.empty() ? name : names + "," + name;
-}
 
 // Every string of the files in the order given (a directory's files in name order, "-" standard
 // input), read as travo stats reads them; a file that does not read is refused as there, each
@@ -60,10 +53,7 @@ ReadFiles read_files(const std::vector<std::string>& files, const chrono::ReadOp
       throw CommandError(lines);
     }
     for (std::string& note : passed_over_lines(source.reading)) read.notes.push_back(std::move(note));
-    for (chrono::Series& series : source.reading.series) {
-      read.formats = with_formats(read.formats, series.format);
-      read.strings.push_back({std::move(series), source.name});
-    }
+    for (chrono::Series& series : source.reading.series) read.strings.push_back({std::move(series), source.name});
   }
   return read;
 }
@@ -258,11 +248,12 @@ Table list_table(const GroupResult& r) {
   return table;
 }
 
-Section list_source_section(const std::vector<std::string>& files, const ReadFiles& read, UnitSystem units) {
+Section list_source_section(const std::vector<std::string>& files, const std::string& formats, const ReadFiles& read,
+                            UnitSystem units) {
   std::string names;
   for (const std::string& file : files) names += (names.empty() ? "" : ", ") + file;
   return {"source",
-          {text_figure("file", names), text_figure("format", read.formats), text_figure("unit", length_symbol(units)),
+          {text_figure("file", names), text_figure("format", formats), text_figure("unit", length_symbol(units)),
            json_figure("skipped", json_skipped(read.notes))},
           true};
 }
@@ -278,7 +269,8 @@ Report group_report(const Options& o, CommandIo& io) {
   const calculations::StringEntryTexts texts = string_entry_texts(o, table);
   if (const auto why = calculations::check_string_entries(table, texts)) refuse(*why, table, texts);
   const ReadFiles read = read_files(o.operands(), calculations::group_read_options(texts, units), io);
-  const auto outcome = calculations::group(series_of(read), texts, units);
+  const std::vector<chrono::Series> series = series_of(read);
+  const auto outcome = calculations::group(series, texts, units);
   if (outcome.refused()) refuse(outcome.refusal(), table, texts);
   const GroupResult& result = *outcome;
 
@@ -288,7 +280,7 @@ Report group_report(const Options& o, CommandIo& io) {
   if (result.list) {
     if (o.has("svg") || o.has("plot")) throw CommandError("--svg and --plot draw one string: choose it with --series N");
     report.text = list_text(result);
-    report.sections.push_back(list_source_section(o.operands(), read, units));
+    report.sections.push_back(list_source_section(o.operands(), formats_of(series), read, units));
     report.tables.push_back(list_table(result));
   } else {
     const StringGroup& g = result.strings.front();
@@ -307,7 +299,7 @@ Report group_report(const Options& o, CommandIo& io) {
     const std::size_t shown = result.strings.size(), all = read.strings.size();
     say(io.err, "group", (shown == all ? plural(all, "string", "strings") : std::to_string(shown) + " of " + plural(all, "string", "strings")) +
                              " from " + (o.operands().size() == 1 ? o.operands().front() : plural(o.operands().size(), "file", "files")) +
-                             " (" + read.formats + ")");
+                             " (" + formats_of(series) + ")");
   }
   for (const std::string& line : warnings(result, read, units)) say(io.err, "group", line);
   return report;

@@ -92,18 +92,6 @@ std::string format_names(std::string_view last_separator = ", ") {
   return names;
 }
 
-// The formats of a reading, each named once, in the order of their series.
-std::string formats_of(const chrono::Reading& reading) {
-  std::vector<std::string> names;
-  for (const chrono::Series& series : reading.series) {
-    const std::string name(chrono::format_name(series.format));
-    if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
-  }
-  std::string text;
-  for (const std::string& name : names) text += (text.empty() ? "" : ",") + name;
-  return text;
-}
-
 // The shots --exclude names: a list such as "3", "3-5" or "2,7,9", each shot once.
 std::vector<calculations::NumberRun> shot_runs_to_leave_out(const std::string& option, const std::string& given) {
   const auto runs = calculations::number_runs(given);
@@ -289,6 +277,17 @@ std::string summary_warning(const std::string& holder, const chrono::Series& ser
          calculations::summary_comparison(*series.summary, true) + ", in " + unit_text(series.unit);
 }
 
+std::string formats_of(const std::vector<chrono::Series>& series) {
+  std::vector<std::string> names;
+  for (const chrono::Series& s : series) {
+    const std::string name(chrono::format_name(s.format));
+    if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+  }
+  std::string text;
+  for (const std::string& name : names) text += (text.empty() ? "" : ",") + name;
+  return text;
+}
+
 Figure text_figure(std::string key, std::string value) { return {std::move(key), std::move(value), "", true, "", false}; }
 Figure json_figure(std::string key, std::string json) { return {std::move(key), std::move(json), "", false, "", true}; }
 
@@ -335,7 +334,7 @@ std::string list_read_line(const StatsSource& source) {
     shots += series.shots.size();
     suspect += suspect_shots(series).size();
   }
-  std::string line = source.name + ": " + formats_of(source.reading) + ", " +
+  std::string line = source.name + ": " + formats_of(source.reading.series) + ", " +
                      count_of(source.reading.series.size(), "series") + ", " + count_of(shots, "shot") + " in " +
                      unit_text(source.reading.series.front().unit) + "; suspect: " +
                      (suspect == 0 ? std::string("none") : count_of(suspect, "shot"));
@@ -370,7 +369,7 @@ Section source_section(const std::string& name, const StatsSource& source, const
 
 Section list_source_section(const StatsSource& source) {
   return {"source",
-          {text_figure("file", source.operand), text_figure("format", formats_of(source.reading)),
+          {text_figure("file", source.operand), text_figure("format", formats_of(source.reading.series)),
            text_figure("unit", unit_text(source.reading.series.front().unit)),
            json_figure("skipped", json_skipped(source.reading.skipped))},
           true};

@@ -56,6 +56,9 @@ ChosenString choose_string(StatsSource& source, const Options& options, const St
 std::string string_read_line(const StatsSource& source, const ChosenString& string);
 std::string list_read_line(const StatsSource& source);
 
+// The formats of the series, each named once, in the order of the series: "target,plain".
+std::string formats_of(const std::vector<chronograph::Series>& series);
+
 // A figure of what was read, for JSON: a word, or JSON text written as it stands (a list, an object).
 Figure text_figure(std::string key, std::string value);
 Figure json_figure(std::string key, std::string json);
