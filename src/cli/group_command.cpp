@@ -35,23 +35,13 @@ struct ReadFiles {
 };
 
 // Every string of the files in the order given (a directory's files in name order, "-" standard
-// input), read as travo stats reads them; a file that does not read is refused as there, each
-// line of the refusal named for this command.
+// input), read as travo stats reads them; a file that does not read is refused as there.
 ReadFiles read_files(const std::vector<std::string>& files, const chrono::ReadOptions& options, CommandIo& io) {
   if (files.empty())
     throw CommandError("no file given (travo group FILE...: a target's archive, a CSV file of x and y, or - for standard input)");
   ReadFiles read;
   for (const std::string& file : files) {
-    StatsSource source;
-    try {
-      source = read_stats_source(file, options, io);
-    } catch (const CommandError& error) {
-      std::string lines = error.what();
-      const std::string theirs = "\ntravo stats: ", ours = "\ntravo group: ";
-      for (auto at = lines.find(theirs); at != std::string::npos; at = lines.find(theirs, at + ours.size()))
-        lines.replace(at, theirs.size(), ours);
-      throw CommandError(lines);
-    }
+    StatsSource source = read_stats_source(file, options, io, "group");
     for (std::string& note : passed_over_lines(source.reading)) read.notes.push_back(std::move(note));
     for (chrono::Series& series : source.reading.series) read.strings.push_back({std::move(series), source.name});
   }

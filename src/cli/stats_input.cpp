@@ -51,11 +51,13 @@ std::vector<int> suspect_shots(const chrono::Series& series) {
 // bad line and their count say so in one line.
 constexpr std::size_t kBadLinesNamed = 10;
 
-[[noreturn]] void refuse_reading(const std::string& name, const chrono::ReadError& error) {
+[[noreturn]] void refuse_reading(const std::string& name, const chrono::ReadError& error, std::string_view command) {
   if (error.lines.empty() || error.lines.size() > kBadLinesNamed) throw CommandError(chrono::located(name, error));
-  // A plain list: every line that is not a number, each named as a compiler names its lines.
+  // A plain list: every line that is not a number, each named as a compiler names its lines; the
+  // first is prefixed where the message is said, the others here, for the command reading the list.
+  const std::string next_line = "\ntravo " + std::string(command) + ": ";
   std::string lines;
-  for (const std::string& line : error.lines) lines += (lines.empty() ? "" : "\ntravo stats: ") + name + ":" + line;
+  for (const std::string& line : error.lines) lines += (lines.empty() ? "" : next_line) + name + ":" + line;
   throw CommandError(lines);
 }
 
@@ -204,10 +206,11 @@ chrono::ReadOptions stats_read_options(const Options& options, chrono::VelocityU
   return read;
 }
 
-StatsSource read_stats_source(const std::string& operand, const chrono::ReadOptions& options, CommandIo& io) {
+StatsSource read_stats_source(const std::string& operand, const chrono::ReadOptions& options, CommandIo& io,
+                              std::string_view command) {
   StatsSource source{.operand = operand, .name = operand == "-" ? "standard input" : operand};
   chrono::ReadResult result = read_operand(operand, options, io);
-  if (!result.ok()) refuse_reading(source.name, result.error());
+  if (!result.ok()) refuse_reading(source.name, result.error(), command);
   source.reading = std::move(result.reading());
   // A device writes its velocities in a column of its own: --column would be silently ignored.
   if (options.column.number || options.column.name)

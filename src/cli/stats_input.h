@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "calculations/shown.h"
@@ -24,8 +25,10 @@ struct StatsSource {
 // --device, --column and --sighters, with the unit of the unit system.
 chronograph::ReadOptions stats_read_options(const Options& options, chronograph::VelocityUnit unit);
 
-// Reads the operand; refused with one line naming it and why (every bad line of a plain list).
-StatsSource read_stats_source(const std::string& operand, const chronograph::ReadOptions& options, CommandIo& io);
+// Reads the operand; refused with one line naming it and why (every bad line of a plain list, each
+// on a line of its own that names the command reading it).
+StatsSource read_stats_source(const std::string& operand, const chronograph::ReadOptions& options, CommandIo& io,
+                              std::string_view command = "stats");
 
 // The string one series gives, with the shots --exclude names moved to the shots left out.
 struct ChosenString {
