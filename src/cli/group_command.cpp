@@ -66,7 +66,7 @@ std::string distance_symbol(UnitSystem units) { return std::string(calculations:
 
 std::string distance_words(const StringGroup& g, UnitSystem units) {
   if (!g.distance) return "";
-  return calculations::group_row(g)[2] + " " + distance_label(units);
+  return calculations::group_distance_text(g) + " " + distance_label(units);
 }
 
 // The name of the string's file as messages give it: the file of a directory's series, else the operand.
@@ -213,7 +213,7 @@ Section source_section(const StringGroup& g, const ReadFiles& read, UnitSystem u
            nullable_figure("series", std::to_string(g.index)), text_figure("label", g.label),
            text_figure("unit", length_symbol(units)),
            nullable_word("file_unit", g.file_unit ? std::string(chrono::impact_unit_name(*g.file_unit)) : ""),
-           nullable_figure(std::string(calculations::kDistanceKey), g.distance ? calculations::group_row(g)[2] : "", distance_symbol(units)),
+           nullable_figure(std::string(calculations::kDistanceKey), calculations::group_distance_text(g), distance_symbol(units)),
            nullable_word("distance_source", g.distance ? std::string(g.distance->source) : ""),
            json_figure("impacts", json_impacts(g)), json_figure("left_out", json_left_out(g)),
            nullable_figure("device_group_size", check ? calculations::summary_figure_text(check->device.size, 6) : ""),

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <numbers>
 
@@ -258,15 +257,6 @@ void add_named(std::vector<NamedFigure>& out, const std::optional<stats::GroupFi
     out.push_back({{.key = keys[i], .label = kLabels[i]}, optional_figure(values[i]), std::string(unit)});
 }
 
-// A distance to a tenth at most: "600", "548.6".
-std::string distance_text(double value) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%.1f", value);
-  std::string shown(text);
-  if (shown.ends_with(".0")) shown.resize(shown.size() - 2);
-  return shown;
-}
-
 }  // namespace
 
 StringEntryTable group_entries() { return kEntries; }
@@ -372,12 +362,16 @@ std::vector<GroupLine> group_lines(const StringGroup& g) {
           range("  95%, Student's t" + t_degrees, 12)};
 }
 
+std::string group_distance_text(const StringGroup& g) {
+  return g.distance ? summary_figure_text(g.distance->value, 1) : std::string();
+}
+
 std::vector<std::string> group_row(const StringGroup& g) {
   const bool any = g.figures.entries > 0;
   const std::string verdict = !g.device_group ? "" : g.device_group->agrees ? "agrees" : "disagrees";
   return {std::to_string(g.index),
           g.label,
-          g.distance ? distance_text(g.distance->value) : std::string(),
+          group_distance_text(g),
           std::to_string(g.figures.entries),
           optional_figure(g.figures.es),
           optional_figure(g.figures.mean_radius),
