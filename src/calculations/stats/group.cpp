@@ -48,6 +48,11 @@ double distance_in_length(double distance, UnitSystem units) {
   return metric(units) ? distance * 100.0 : distance * kInchesPerYard;
 }
 
+// An angular impact unit as the group's figures name it: MOA, else mil.
+stats::AngularUnit angular_unit(chrono::ImpactUnit unit) {
+  return unit == chrono::ImpactUnit::Moa ? stats::AngularUnit::Moa : stats::AngularUnit::Mil;
+}
+
 double radians_per(chrono::ImpactUnit unit) {
   return unit == chrono::ImpactUnit::Moa ? std::numbers::pi / 180.0 / 60.0 : 0.001;
 }
@@ -90,8 +95,7 @@ std::optional<DeviceGroupCheck> device_group_check(const chrono::Series& series,
   // A length in the length unit as the target's own size is written: a length, or an angle.
   const auto in_device_unit = [&](double length) {
     if (!chrono::is_angular(device.unit)) return length / length_per(device.unit, units);
-    const stats::Angle angle = stats::angle_of(length, distance_length);
-    return device.unit == chrono::ImpactUnit::Moa ? angle.moa : angle.mil;
+    return stats::angle_in(length, distance_length, angular_unit(device.unit));
   };
   const double read = in_device_unit(stats::extreme_spread(counted).distance);
   // Each coordinate written to its last digit moves a shot by at most half of it each way, and the
@@ -107,10 +111,7 @@ std::optional<DeviceAngleCheck> device_angle_check(const chrono::Series& series,
   if (!series.angle_unit || !series.impact_unit || chrono::is_angular(*series.impact_unit) || !distance) return std::nullopt;
   const chrono::ImpactUnit unit = *series.angle_unit;
   const double d = distance_in_length(distance->value, units);
-  const auto angle = [&](double length) {
-    const stats::Angle a = stats::angle_of(length, d);
-    return unit == chrono::ImpactUnit::Moa ? a.moa : a.mil;
-  };
+  const auto angle = [&](double length) { return stats::angle_in(length, d, angular_unit(unit)); };
   const double length_step = series.impact_step * length_per(*series.impact_unit, units);
   DeviceAngleCheck check{.unit = unit};
   bool any = false;

@@ -92,11 +92,6 @@ Interval mean_interval95(double mean, double sd, double n) {
   return {mean - half, mean + half};
 }
 
-double angle_in(double size, double distance, AngularUnit unit) {
-  const Angle angle = angle_of(size, distance);
-  return unit == AngularUnit::Moa ? angle.moa : angle.mil;
-}
-
 }  // namespace
 
 ExtremeSpread extreme_spread(const std::vector<Impact>& impacts) {
@@ -136,6 +131,11 @@ GroupFigures group_figures(const std::vector<Impact>& impacts) {
 Angle angle_of(double size, double distance) {
   const double radians = std::atan(size / distance);
   return {radians * 180.0 / std::numbers::pi * 60.0, radians * 1000.0};
+}
+
+double angle_in(double size, double distance, AngularUnit unit) {
+  const Angle angle = angle_of(size, distance);
+  return unit == AngularUnit::Moa ? angle.moa : angle.mil;
 }
 
 GroupFigures group_in_angle(const GroupFigures& group, double distance, AngularUnit unit) {

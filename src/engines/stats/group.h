@@ -68,6 +68,9 @@ Angle angle_of(double size, double distance);
 
 enum class AngularUnit { Moa, Mil };
 
+// The angle of angle_of in the one unit.
+double angle_in(double size, double distance, AngularUnit unit);
+
 // Every linear figure of a group (centre, intervals, spreads, sigma, CEP) replaced by its angle at
 // the distance, each through angle_of.
 GroupFigures group_in_angle(const GroupFigures& group, double distance, AngularUnit unit);
