@@ -14,14 +14,10 @@ namespace travo::calculations {
 namespace {
 
 namespace chrono = chronograph;
-using unit_factors::kFeetPerYard;
-using unit_factors::kInchesPerFoot;
-using unit_factors::kMetresPerFoot;
+using unit_factors::kCentimetresPerInchExact;
+using unit_factors::kMetresPerYard;
 
-// Exact, from the foot: 1 in = 25.4 mm, 1 yd = 36 in = 0.9144 m.
-constexpr double kMetresPerInch = kMetresPerFoot / kInchesPerFoot;
-constexpr double kInchesPerYard = double(kFeetPerYard) * kInchesPerFoot;
-constexpr double kMetresPerYard = kInchesPerYard * kMetresPerInch;
+constexpr double kInchesPerYard = unit_factors::kFeetPerYardExact * unit_factors::kInchesPerFoot;
 
 constexpr StringEntryDef kEntries[] = {
     {.option = "distance", .kind = StringEntryKind::Number, .placeholder = "N",
@@ -39,8 +35,10 @@ bool metric(UnitSystem units) { return units == UnitSystem::Metric; }
 
 // The length unit's size in the impact unit's: centimetres (metric) or inches in an impact unit.
 double length_per(chrono::ImpactUnit unit, UnitSystem units) {
-  const double metres = unit == chrono::ImpactUnit::Inch ? kMetresPerInch : unit == chrono::ImpactUnit::Millimetre ? 0.001 : 0.01;
-  return metric(units) ? metres * 100.0 : metres / kMetresPerInch;
+  const double centimetres = unit == chrono::ImpactUnit::Inch ? kCentimetresPerInchExact
+                             : unit == chrono::ImpactUnit::Millimetre ? 0.1
+                                                                      : 1.0;
+  return metric(units) ? centimetres : centimetres / kCentimetresPerInchExact;
 }
 
 // The distance in the unit system's unit (yds, or mtr in metric) in the length unit.
