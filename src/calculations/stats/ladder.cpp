@@ -169,14 +169,16 @@ Outcome<LadderResult, std::string> ladder(const LadderEntries& entries) {
     result.intercept = ladder_figure(fit->intercept, decimals);
   }
   const bool metric = entries.units == UnitSystem::Metric;
-  result.velocity_unit = metric ? "m/s" : "f/s";
+  const Unit velocity = unit_of(Quantity::Velocity, metric);
+  result.velocity_unit = unit_name(velocity);
+  result.velocity_symbol = velocity.symbol;
   result.measure_unit = by_impacts ? unit_name(group_length_unit(entries.units)) : result.velocity_unit;
   result.measure_symbol = by_impacts ? std::string(group_length_unit(entries.units).symbol) : std::string();
   const bool charge = entries.by == SteppedQuantity::Charge;
-  result.step_unit = charge ? (metric ? "gm." : "gr.") : (metric ? "mm." : "in.");
+  const Unit step = unit_of(charge ? Quantity::PowderWeight : Quantity::BulletDiameter, metric);
+  result.step_unit = unit_name(step);
+  result.step_symbol = step.symbol;
   result.step_name = charge ? "charge" : "depth";
-  result.velocity_symbol = unit_of(Quantity::Velocity, metric).symbol;
-  result.step_symbol = unit_of(charge ? Quantity::PowderWeight : Quantity::BulletDiameter, metric).symbol;
   return result;
 }
 
