@@ -84,7 +84,7 @@ double chi_square_quantile(double probability, double df) {
   return x;
 }
 
-SdInterval sd_interval95(double s, double df) {
+Interval sd_interval95(double s, double df) {
   return {s * std::sqrt(df / chi_square_quantile(0.975, df)), s * std::sqrt(df / chi_square_quantile(0.025, df))};
 }
 

@@ -114,7 +114,6 @@ GroupFigures group_figures(const std::vector<Impact>& impacts) {
   const double sy = sample_sd(impacts, &Impact::y, g.centre_y);
   const double sigma = std::sqrt((sx * sx + sy * sy) / 2.0);
   const ExtremeSpread spread = extreme_spread(impacts);
-  const SdInterval sigma_interval = sd_interval95(sigma, 2.0 * (n - 1.0));
   g.centre_x_ci95 = mean_interval95(g.centre_x, sx, n);
   g.centre_y_ci95 = mean_interval95(g.centre_y, sy, n);
   g.es = spread.distance;
@@ -123,7 +122,7 @@ GroupFigures group_figures(const std::vector<Impact>& impacts) {
   g.sample_sd_x = sx;
   g.sample_sd_y = sy;
   g.sigma = sigma;
-  g.sigma_ci95 = Interval{sigma_interval.low, sigma_interval.high};
+  g.sigma_ci95 = sd_interval95(sigma, 2.0 * (n - 1.0));
   g.cep50 = kCep50PerSigma * sigma;
   return g;
 }

@@ -6,16 +6,13 @@
 #include <optional>
 #include <vector>
 
+#include "engines/stats/interval.h"
+
 namespace travo::stats {
 
 struct Impact {
   double x = 0.0;  // right of the aim point
   double y = 0.0;  // above the aim point
-};
-
-struct Interval {
-  double low = 0.0;
-  double high = 0.0;
 };
 
 // Two shots, by their places in the list of impacts.

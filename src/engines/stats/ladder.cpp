@@ -48,7 +48,7 @@ StepFigures value_figures(double charge, const std::vector<double>& v) {
     f.sample_sd = s;
     f.t_ci95_low = f.mean - half;
     f.t_ci95_high = f.mean + half;
-    const SdInterval sd = sd_interval95(s, n - 1.0);
+    const Interval sd = sd_interval95(s, n - 1.0);
     f.sd_ci95_low = sd.low;
     f.sd_ci95_high = sd.high;
   }

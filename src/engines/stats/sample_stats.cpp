@@ -69,7 +69,7 @@ SampleFigures sample_figures(const SampleStats& stats, int n) {
   const double t_half = student_t_quantile(0.95, df) * s / std::sqrt(double(n));
   figures.t_low95 = float(double(stats.mean) - t_half);
   figures.t_high95 = float(double(stats.mean) + t_half);
-  const SdInterval sd = sd_interval95(s, df);
+  const Interval sd = sd_interval95(s, df);
   figures.sd_low95 = float(sd.low);
   figures.sd_high95 = float(sd.high);
   return figures;
