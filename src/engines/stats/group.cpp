@@ -87,11 +87,6 @@ double mean_radius_of(const std::vector<Impact>& impacts, const Impact& centre) 
   return sum / double(impacts.size());
 }
 
-Interval mean_interval95(double mean, double sd, double n) {
-  const double half = student_t_quantile(0.95, n - 1.0) * sd / std::sqrt(n);
-  return {mean - half, mean + half};
-}
-
 }  // namespace
 
 ExtremeSpread extreme_spread(const std::vector<Impact>& impacts) {

@@ -107,4 +107,9 @@ double student_t_quantile(double confidence, double df) {
   return t;
 }
 
+Interval mean_interval95(double mean, double sd, double n) {
+  const double half = student_t_quantile(0.95, n - 1.0) * sd / std::sqrt(n);
+  return {mean - half, mean + half};
+}
+
 }  // namespace travo::stats
