@@ -148,18 +148,7 @@ Outcome<LadderResult, std::string> ladder(const LadderEntries& entries) {
   }
   LadderResult result;
   result.measure = entries.measure;
-  if (entries.measure == stats::LadderMeasure::Vertical) {
-    // The heights are measured as velocities are: each step's group, which this measure does not
-    // show, is not worked out (its intervals cost more than the rest of the ladder).
-    for (stats::LadderStep& step : steps) {
-      step.velocities.clear();
-      for (const stats::Impact& impact : step.impacts) step.velocities.push_back(impact.y);
-    }
-    result.analysis = stats::analyse_ladder(steps, stats::LadderMeasure::Velocity);
-    result.analysis.measure = stats::LadderMeasure::Vertical;
-  } else {
-    result.analysis = stats::analyse_ladder(steps, entries.measure);
-  }
+  result.analysis = stats::analyse_ladder(steps, entries.measure);
   for (const stats::StepFigures& f : result.analysis.steps) result.rows.push_back(row_of(f, entries.measure));
   const int decimals = by_impacts ? kGroupDecimals : kVelocityDecimals;
   if (const auto& fit = result.analysis.fit) {
