@@ -335,9 +335,7 @@ std::vector<NamedFigure> group_figures_named(const StringGroup& g, UnitSystem un
 
 std::vector<GroupLine> group_lines(const StringGroup& g) {
   const auto text = [&](std::size_t block, std::size_t kind) -> const std::string& { return g.results[1 + block * kKinds + kind].text; };
-  const auto line = [&](std::string label, std::size_t kind) {
-    return GroupLine{std::move(label), text(0, kind), text(1, kind), text(2, kind)};
-  };
+  const auto line = [&](std::size_t kind) { return GroupLine{std::string(kLabels[kind]), text(0, kind), text(1, kind), text(2, kind)}; };
   const auto range = [&](std::string label, std::size_t low) {
     GroupLine l{std::move(label), {}, {}, {}};
     std::string* out[] = {&l.length, &l.moa, &l.mil};
@@ -348,16 +346,18 @@ std::vector<GroupLine> group_lines(const StringGroup& g) {
   const int n = g.figures.entries;
   const std::string t_degrees = n > 1 ? " (" + std::to_string(n - 1) + (n == 2 ? " degree)" : " degrees)") : "";
   const std::string chi_degrees = n > 1 ? " (" + std::to_string(2 * (n - 1)) + " degrees)" : "";
-  return {line("Extreme spread", 0),
-          line("Mean radius", 1),
-          line("SD horizontal (x)", 2),
-          line("SD vertical (y)", 3),
-          line("Sigma (Rayleigh)", 4),
+  // Each figure by its label in kLabels (es, mean radius, the SDs, sigma, CEP, the centre), each
+  // interval under the figure it bounds.
+  return {line(0),
+          line(1),
+          line(2),
+          line(3),
+          line(4),
           range("  95%, chi-square" + chi_degrees, 5),
-          line("CEP (50%)", 7),
-          line("Centre right (x)", 8),
+          line(7),
+          line(8),
           range("  95%, Student's t" + t_degrees, 10),
-          line("Centre up (y)", 9),
+          line(9),
           range("  95%, Student's t" + t_degrees, 12)};
 }
 
