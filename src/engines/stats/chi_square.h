@@ -6,12 +6,6 @@
 
 namespace travo::stats {
 
-// The regularized lower incomplete gamma function P(a, x), a > 0, x >= 0.
-double incomplete_gamma(double a, double x);
-
-// The density of the chi-square distribution at x.
-double chi_square_density(double x, double df);
-
 // Probability that a chi-square variable with df degrees of freedom is at most x.
 double chi_square_cdf(double x, double df);
 

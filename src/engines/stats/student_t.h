@@ -19,9 +19,6 @@ double student_t_quantile(double confidence, double df);
 // standard deviation sd: mean -/+ t(0.975, n - 1) sd / sqrt(n).
 Interval mean_interval95(double mean, double sd, double n);
 
-// The density of Student's t distribution at t.
-double student_t_density(double t, double df);
-
 // The z with P(Z <= z) = p for a standard normal Z (0 < p < 1).
 double normal_quantile(double p);
 
