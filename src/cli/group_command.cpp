@@ -32,38 +32,18 @@ struct ReadString {
 struct ReadFiles {
   std::vector<ReadString> strings;
   std::vector<std::string> notes;  // each file of a directory passed over
-  std::string formats;             // of every file, each named once
 };
 
-std::string with_formats(std::string names, chrono::Format format) {
-  const std::string name(chrono::format_name(format));
-  if (("," + names + ",").find("," + name + ",") != std::string::npos) return names;
-  return names.empty() ? name : names + "," + name;
-}
-
 // Every string of the files in the order given (a directory's files in name order, "-" standard
-// input), read as travo stats reads them; a file that does not read is refused as there, each
-// line of the refusal named for this command.
+// input), read as travo stats reads them; a file that does not read is refused as there.
 ReadFiles read_files(const std::vector<std::string>& files, const chrono::ReadOptions& options, CommandIo& io) {
   if (files.empty())
     throw CommandError("no file given (travo group FILE...: a target's archive, a CSV file of x and y, or - for standard input)");
   ReadFiles read;
   for (const std::string& file : files) {
-    StatsSource source;
-    try {
-      source = read_stats_source(file, options, io);
-    } catch (const CommandError& error) {
-      std::string lines = error.what();
-      const std::string theirs = "\ntravo stats: ", ours = "\ntravo group: ";
-      for (auto at = lines.find(theirs); at != std::string::npos; at = lines.find(theirs, at + ours.size()))
-        lines.replace(at, theirs.size(), ours);
-      throw CommandError(lines);
-    }
+    StatsSource source = read_stats_source(file, options, io, "group");
     for (std::string& note : passed_over_lines(source.reading)) read.notes.push_back(std::move(note));
-    for (chrono::Series& series : source.reading.series) {
-      read.formats = with_formats(read.formats, series.format);
-      read.strings.push_back({std::move(series), source.name});
-    }
+    for (chrono::Series& series : source.reading.series) read.strings.push_back({std::move(series), source.name});
   }
   return read;
 }
@@ -79,10 +59,6 @@ std::vector<chrono::Series> series_of(const ReadFiles& read) {
   return series;
 }
 
-std::string plural(std::size_t n, const std::string& one, const std::string& many) {
-  return std::to_string(n) + " " + (n == 1 ? one : many);
-}
-
 std::string length_label(UnitSystem units) { return unit_name(calculations::group_length_unit(units)); }
 std::string distance_label(UnitSystem units) { return unit_name(calculations::group_distance_unit(units)); }
 std::string length_symbol(UnitSystem units) { return std::string(calculations::group_length_unit(units).symbol); }
@@ -90,7 +66,7 @@ std::string distance_symbol(UnitSystem units) { return std::string(calculations:
 
 std::string distance_words(const StringGroup& g, UnitSystem units) {
   if (!g.distance) return "";
-  return calculations::group_row(g)[2] + " " + distance_label(units);
+  return calculations::group_distance_text(g) + " " + distance_label(units);
 }
 
 // The name of the string's file as messages give it: the file of a directory's series, else the operand.
@@ -196,8 +172,6 @@ std::vector<std::string> list_text(const GroupResult& r) {
 
 // ---- Data ----------------------------------------------------------------------------------------
 
-Figure text_figure(std::string key, std::string value) { return {std::move(key), std::move(value), "", true, "", false}; }
-Figure json_figure(std::string key, std::string json) { return {std::move(key), std::move(json), "", false, "", true}; }
 // A figure that may be missing (JSON null): a number, or a word.
 Figure nullable_figure(std::string key, std::string value, std::string unit = "", bool word = false) {
   Figure figure{std::move(key), std::move(value), std::move(unit), word, "", false};
@@ -206,17 +180,6 @@ Figure nullable_figure(std::string key, std::string value, std::string unit = ""
   return figure;
 }
 Figure nullable_word(std::string key, std::string value) { return nullable_figure(std::move(key), std::move(value), "", true); }
-
-std::vector<Figure> result_figures(const StringGroup& g) {
-  std::vector<Figure> figures;
-  for (const calculations::NamedFigure& f : g.results) {
-    Figure figure{std::string(f.name.key), f.text, f.unit, false, std::string(f.name.label)};
-    figure.nullable = true;
-    figure.data_unit = figure.unit;
-    figures.push_back(std::move(figure));
-  }
-  return figures;
-}
 
 std::string json_impacts(const StringGroup& g) {
   std::string json = "[";
@@ -250,7 +213,7 @@ Section source_section(const StringGroup& g, const ReadFiles& read, UnitSystem u
            nullable_figure("series", std::to_string(g.index)), text_figure("label", g.label),
            text_figure("unit", length_symbol(units)),
            nullable_word("file_unit", g.file_unit ? std::string(chrono::impact_unit_name(*g.file_unit)) : ""),
-           nullable_figure(std::string(calculations::kDistanceKey), g.distance ? calculations::group_row(g)[2] : "", distance_symbol(units)),
+           nullable_figure(std::string(calculations::kDistanceKey), calculations::group_distance_text(g), distance_symbol(units)),
            nullable_word("distance_source", g.distance ? std::string(g.distance->source) : ""),
            json_figure("impacts", json_impacts(g)), json_figure("left_out", json_left_out(g)),
            nullable_figure("device_group_size", check ? calculations::summary_figure_text(check->device.size, 6) : ""),
@@ -275,11 +238,12 @@ Table list_table(const GroupResult& r) {
   return table;
 }
 
-Section list_source_section(const std::vector<std::string>& files, const ReadFiles& read, UnitSystem units) {
+Section list_source_section(const std::vector<std::string>& files, const std::string& formats, const ReadFiles& read,
+                            UnitSystem units) {
   std::string names;
   for (const std::string& file : files) names += (names.empty() ? "" : ", ") + file;
   return {"source",
-          {text_figure("file", names), text_figure("format", read.formats), text_figure("unit", length_symbol(units)),
+          {text_figure("file", names), text_figure("format", formats), text_figure("unit", length_symbol(units)),
            json_figure("skipped", json_skipped(read.notes))},
           true};
 }
@@ -295,7 +259,8 @@ Report group_report(const Options& o, CommandIo& io) {
   const calculations::StringEntryTexts texts = string_entry_texts(o, table);
   if (const auto why = calculations::check_string_entries(table, texts)) refuse(*why, table, texts);
   const ReadFiles read = read_files(o.operands(), calculations::group_read_options(texts, units), io);
-  const auto outcome = calculations::group(series_of(read), texts, units);
+  const std::vector<chrono::Series> series = series_of(read);
+  const auto outcome = calculations::group(series, texts, units);
   if (outcome.refused()) refuse(outcome.refusal(), table, texts);
   const GroupResult& result = *outcome;
 
@@ -305,12 +270,12 @@ Report group_report(const Options& o, CommandIo& io) {
   if (result.list) {
     if (o.has("svg") || o.has("plot")) throw CommandError("--svg and --plot draw one string: choose it with --series N");
     report.text = list_text(result);
-    report.sections.push_back(list_source_section(o.operands(), read, units));
+    report.sections.push_back(list_source_section(o.operands(), formats_of(series), read, units));
     report.tables.push_back(list_table(result));
   } else {
     const StringGroup& g = result.strings.front();
     report.text = one_string_text(g, units);
-    report.sections.push_back({"results", result_figures(g)});
+    report.sections.push_back({"results", nullable_figures(g.results)});
     report.sections.push_back(source_section(g, read, units));
     if (const auto svg = o.get("svg")) write_chart_file("--svg", *svg, charts::target_svg(target_chart(g, units, std::nullopt)));
     if (o.has("plot")) {
@@ -324,7 +289,7 @@ Report group_report(const Options& o, CommandIo& io) {
     const std::size_t shown = result.strings.size(), all = read.strings.size();
     say(io.err, "group", (shown == all ? plural(all, "string", "strings") : std::to_string(shown) + " of " + plural(all, "string", "strings")) +
                              " from " + (o.operands().size() == 1 ? o.operands().front() : plural(o.operands().size(), "file", "files")) +
-                             " (" + read.formats + ")");
+                             " (" + formats_of(series) + ")");
   }
   for (const std::string& line : warnings(result, read, units)) say(io.err, "group", line);
   return report;

@@ -159,10 +159,6 @@ std::vector<std::string> interval_table(const LadderResult& r) {
   return aligned_columns(lines);
 }
 
-std::string plural(std::size_t n, const std::string& one, const std::string& many) {
-  return std::to_string(n) + " " + (n == 1 ? one : many);
-}
-
 std::vector<std::string> summary_lines(const LadderResult& r) {
   std::vector<std::string> lines;
   const std::string over = r.measure == LadderMeasure::Vertical ? "Line over every shot's height" : "Line over every shot";
@@ -217,21 +213,9 @@ Table steps_table(const LadderResult& r) {
   return table;
 }
 
-// The figures as given, each JSON null where the ladder has none.
-Section nullable_section(std::string name, const std::vector<calculations::NamedFigure>& figures) {
-  Section section{std::move(name), {}};
-  for (const calculations::NamedFigure& f : figures) {
-    Figure figure{std::string(f.name.key), f.text, f.unit};
-    figure.nullable = true;
-    figure.data_unit = f.unit;
-    section.figures.push_back(std::move(figure));
-  }
-  return section;
-}
-
 std::vector<Section> data_sections(const LadderResult& r) {
-  return {nullable_section("fit", calculations::ladder_fit_figures(r)),
-          nullable_section("longest_flat_run", calculations::ladder_flat_run_figures(r))};
+  return {{"fit", nullable_figures(calculations::ladder_fit_figures(r))},
+          {"longest_flat_run", nullable_figures(calculations::ladder_flat_run_figures(r))}};
 }
 
 // ---- What was read, on standard error ---------------------------------------------------------

@@ -51,11 +51,13 @@ std::vector<int> suspect_shots(const chrono::Series& series) {
 // bad line and their count say so in one line.
 constexpr std::size_t kBadLinesNamed = 10;
 
-[[noreturn]] void refuse_reading(const std::string& name, const chrono::ReadError& error) {
+[[noreturn]] void refuse_reading(const std::string& name, const chrono::ReadError& error, std::string_view command) {
   if (error.lines.empty() || error.lines.size() > kBadLinesNamed) throw CommandError(chrono::located(name, error));
-  // A plain list: every line that is not a number, each named as a compiler names its lines.
+  // A plain list: every line that is not a number, each named as a compiler names its lines; the
+  // first is prefixed where the message is said, the others here, for the command reading the list.
+  const std::string next_line = "\ntravo " + std::string(command) + ": ";
   std::string lines;
-  for (const std::string& line : error.lines) lines += (lines.empty() ? "" : "\ntravo stats: ") + name + ":" + line;
+  for (const std::string& line : error.lines) lines += (lines.empty() ? "" : next_line) + name + ":" + line;
   throw CommandError(lines);
 }
 
@@ -90,18 +92,6 @@ std::string format_names(std::string_view last_separator = ", ") {
     names += (i == 0 ? "" : i + 1 == formats.size() ? std::string(last_separator) : ", ") +
              std::string(chrono::format_name(formats[i]));
   return names;
-}
-
-// The formats of a reading, each named once, in the order of their series.
-std::string formats_of(const chrono::Reading& reading) {
-  std::vector<std::string> names;
-  for (const chrono::Series& series : reading.series) {
-    const std::string name(chrono::format_name(series.format));
-    if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
-  }
-  std::string text;
-  for (const std::string& name : names) text += (text.empty() ? "" : ",") + name;
-  return text;
 }
 
 // The shots --exclude names: a list such as "3", "3-5" or "2,7,9", each shot once.
@@ -144,9 +134,7 @@ void leave_out(ChosenString& string, const std::vector<calculations::NumberRun>&
                    [](const chrono::LeftOut& a, const chrono::LeftOut& b) { return a.number < b.number; });
 }
 
-Figure text_figure(std::string key, std::string value) { return {std::move(key), std::move(value), "", true, "", false}; }
 Figure number_figure(std::string key, std::size_t value) { return {std::move(key), std::to_string(value), "", false, "", false}; }
-Figure json_figure(std::string key, std::string json) { return {std::move(key), std::move(json), "", false, "", true}; }
 
 std::string json_numbers(const std::vector<int>& numbers) { return "[" + listed(numbers) + "]"; }
 
@@ -218,10 +206,11 @@ chrono::ReadOptions stats_read_options(const Options& options, chrono::VelocityU
   return read;
 }
 
-StatsSource read_stats_source(const std::string& operand, const chrono::ReadOptions& options, CommandIo& io) {
+StatsSource read_stats_source(const std::string& operand, const chrono::ReadOptions& options, CommandIo& io,
+                              std::string_view command) {
   StatsSource source{.operand = operand, .name = operand == "-" ? "standard input" : operand};
   chrono::ReadResult result = read_operand(operand, options, io);
-  if (!result.ok()) refuse_reading(source.name, result.error());
+  if (!result.ok()) refuse_reading(source.name, result.error(), command);
   source.reading = std::move(result.reading());
   // A device writes its velocities in a column of its own: --column would be silently ignored.
   if (options.column.number || options.column.name)
@@ -291,6 +280,35 @@ std::string summary_warning(const std::string& holder, const chrono::Series& ser
          calculations::summary_comparison(*series.summary, true) + ", in " + unit_text(series.unit);
 }
 
+std::string formats_of(const std::vector<chrono::Series>& series) {
+  std::vector<std::string> names;
+  for (const chrono::Series& s : series) {
+    const std::string name(chrono::format_name(s.format));
+    if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+  }
+  std::string text;
+  for (const std::string& name : names) text += (text.empty() ? "" : ",") + name;
+  return text;
+}
+
+Figure text_figure(std::string key, std::string value) { return {std::move(key), std::move(value), "", true, "", false}; }
+Figure json_figure(std::string key, std::string json) { return {std::move(key), std::move(json), "", false, "", true}; }
+
+std::vector<Figure> nullable_figures(const std::vector<calculations::NamedFigure>& figures) {
+  std::vector<Figure> out;
+  for (const calculations::NamedFigure& f : figures) {
+    Figure figure{std::string(f.name.key), f.text, f.unit, false, std::string(f.name.label)};
+    figure.nullable = true;
+    figure.data_unit = figure.unit;  // the figures' units are their symbols
+    out.push_back(std::move(figure));
+  }
+  return out;
+}
+
+std::string plural(std::size_t n, const std::string& one, const std::string& many) {
+  return std::to_string(n) + " " + (n == 1 ? one : many);
+}
+
 std::vector<std::string> passed_over_lines(const chrono::Reading& reading) {
   std::vector<std::string> lines;
   for (const chrono::Skipped& file : reading.skipped)
@@ -319,7 +337,7 @@ std::string list_read_line(const StatsSource& source) {
     shots += series.shots.size();
     suspect += suspect_shots(series).size();
   }
-  std::string line = source.name + ": " + formats_of(source.reading) + ", " +
+  std::string line = source.name + ": " + formats_of(source.reading.series) + ", " +
                      count_of(source.reading.series.size(), "series") + ", " + count_of(shots, "shot") + " in " +
                      unit_text(source.reading.series.front().unit) + "; suspect: " +
                      (suspect == 0 ? std::string("none") : count_of(suspect, "shot"));
@@ -354,7 +372,7 @@ Section source_section(const std::string& name, const StatsSource& source, const
 
 Section list_source_section(const StatsSource& source) {
   return {"source",
-          {text_figure("file", source.operand), text_figure("format", formats_of(source.reading)),
+          {text_figure("file", source.operand), text_figure("format", formats_of(source.reading.series)),
            text_figure("unit", unit_text(source.reading.series.front().unit)),
            json_figure("skipped", json_skipped(source.reading.skipped))},
           true};

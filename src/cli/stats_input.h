@@ -5,8 +5,10 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "calculations/shown.h"
 #include "chronograph/chronograph.h"
 #include "cli/command_context.h"
 
@@ -23,8 +25,10 @@ struct StatsSource {
 // --device, --column and --sighters, with the unit of the unit system.
 chronograph::ReadOptions stats_read_options(const Options& options, chronograph::VelocityUnit unit);
 
-// Reads the operand; refused with one line naming it and why (every bad line of a plain list).
-StatsSource read_stats_source(const std::string& operand, const chronograph::ReadOptions& options, CommandIo& io);
+// Reads the operand; refused with one line naming it and why (every bad line of a plain list, each
+// on a line of its own that names the command reading it).
+StatsSource read_stats_source(const std::string& operand, const chronograph::ReadOptions& options, CommandIo& io,
+                              std::string_view command = "stats");
 
 // The string one series gives, with the shots --exclude names moved to the shots left out.
 struct ChosenString {
@@ -54,6 +58,19 @@ ChosenString choose_string(StatsSource& source, const Options& options, const St
 // What was read, in one line for standard error: the file, format, series, shots and suspect ones.
 std::string string_read_line(const StatsSource& source, const ChosenString& string);
 std::string list_read_line(const StatsSource& source);
+
+// The formats of the series, each named once, in the order of the series: "target,plain".
+std::string formats_of(const std::vector<chronograph::Series>& series);
+
+// A figure of what was read, for JSON: a word, or JSON text written as it stands (a list, an object).
+Figure text_figure(std::string key, std::string value);
+Figure json_figure(std::string key, std::string json);
+
+// The figures of a calculation as given, each JSON null where it has none.
+std::vector<Figure> nullable_figures(const std::vector<calculations::NamedFigure>& figures);
+
+// A count and what it counts: "1 shot", "3 shots".
+std::string plural(std::size_t n, const std::string& one, const std::string& many);
 
 // Each file of a directory that was passed over, with its reason: "FILE:LINE: passed over: why".
 std::vector<std::string> passed_over_lines(const chronograph::Reading& reading);

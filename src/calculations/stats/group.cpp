@@ -1,13 +1,12 @@
 #include "calculations/stats/group.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <numbers>
 
 #include "calculations/stats/chronograph_strings.h"
+#include "calculations/stats/ladder.h"
 #include "calculations/stats/number_list.h"
 #include "numbers/unit_factors.h"
 
@@ -15,14 +14,10 @@ namespace travo::calculations {
 namespace {
 
 namespace chrono = chronograph;
-using unit_factors::kFeetPerYard;
-using unit_factors::kInchesPerFoot;
-using unit_factors::kMetresPerFoot;
+using unit_factors::kCentimetresPerInchExact;
+using unit_factors::kMetresPerYard;
 
-// Exact, from the foot: 1 in = 25.4 mm, 1 yd = 36 in = 0.9144 m.
-constexpr double kMetresPerInch = kMetresPerFoot / kInchesPerFoot;
-constexpr double kInchesPerYard = double(kFeetPerYard) * kInchesPerFoot;
-constexpr double kMetresPerYard = kInchesPerYard * kMetresPerInch;
+constexpr double kInchesPerYard = unit_factors::kFeetPerYardExact * unit_factors::kInchesPerFoot;
 
 constexpr StringEntryDef kEntries[] = {
     {.option = "distance", .kind = StringEntryKind::Number, .placeholder = "N",
@@ -40,13 +35,20 @@ bool metric(UnitSystem units) { return units == UnitSystem::Metric; }
 
 // The length unit's size in the impact unit's: centimetres (metric) or inches in an impact unit.
 double length_per(chrono::ImpactUnit unit, UnitSystem units) {
-  const double metres = unit == chrono::ImpactUnit::Inch ? kMetresPerInch : unit == chrono::ImpactUnit::Millimetre ? 0.001 : 0.01;
-  return metric(units) ? metres * 100.0 : metres / kMetresPerInch;
+  const double centimetres = unit == chrono::ImpactUnit::Inch ? kCentimetresPerInchExact
+                             : unit == chrono::ImpactUnit::Millimetre ? 0.1
+                                                                      : 1.0;
+  return metric(units) ? centimetres : centimetres / kCentimetresPerInchExact;
 }
 
 // The distance in the unit system's unit (yds, or mtr in metric) in the length unit.
 double distance_in_length(double distance, UnitSystem units) {
   return metric(units) ? distance * 100.0 : distance * kInchesPerYard;
+}
+
+// An angular impact unit as the group's figures name it: MOA, else mil.
+stats::AngularUnit angular_unit(chrono::ImpactUnit unit) {
+  return unit == chrono::ImpactUnit::Moa ? stats::AngularUnit::Moa : stats::AngularUnit::Mil;
 }
 
 double radians_per(chrono::ImpactUnit unit) {
@@ -91,8 +93,7 @@ std::optional<DeviceGroupCheck> device_group_check(const chrono::Series& series,
   // A length in the length unit as the target's own size is written: a length, or an angle.
   const auto in_device_unit = [&](double length) {
     if (!chrono::is_angular(device.unit)) return length / length_per(device.unit, units);
-    const stats::Angle angle = stats::angle_of(length, distance_length);
-    return device.unit == chrono::ImpactUnit::Moa ? angle.moa : angle.mil;
+    return stats::angle_in(length, distance_length, angular_unit(device.unit));
   };
   const double read = in_device_unit(stats::extreme_spread(counted).distance);
   // Each coordinate written to its last digit moves a shot by at most half of it each way, and the
@@ -108,10 +109,7 @@ std::optional<DeviceAngleCheck> device_angle_check(const chrono::Series& series,
   if (!series.angle_unit || !series.impact_unit || chrono::is_angular(*series.impact_unit) || !distance) return std::nullopt;
   const chrono::ImpactUnit unit = *series.angle_unit;
   const double d = distance_in_length(distance->value, units);
-  const auto angle = [&](double length) {
-    const stats::Angle a = stats::angle_of(length, d);
-    return unit == chrono::ImpactUnit::Moa ? a.moa : a.mil;
-  };
+  const auto angle = [&](double length) { return stats::angle_in(length, d, angular_unit(unit)); };
   const double length_step = series.impact_step * length_per(*series.impact_unit, units);
   DeviceAngleCheck check{.unit = unit};
   bool any = false;
@@ -258,15 +256,6 @@ void add_named(std::vector<NamedFigure>& out, const std::optional<stats::GroupFi
     out.push_back({{.key = keys[i], .label = kLabels[i]}, optional_figure(values[i]), std::string(unit)});
 }
 
-// A distance to a tenth at most: "600", "548.6".
-std::string distance_text(double value) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%.1f", value);
-  std::string shown(text);
-  if (shown.ends_with(".0")) shown.resize(shown.size() - 2);
-  return shown;
-}
-
 }  // namespace
 
 StringEntryTable group_entries() { return kEntries; }
@@ -282,13 +271,7 @@ chronograph::ReadOptions group_read_options(const StringEntryTexts& texts, UnitS
   return options;
 }
 
-std::string group_figure(double value) {
-  std::array<char, 400> text{};
-  const auto end = std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed, kGroupDecimals);
-  std::string shown(text.data(), end.ec == std::errc() ? end.ptr : text.data());
-  if (shown.starts_with('-') && shown.find_first_not_of("0.", 1) == std::string::npos) shown.erase(0, 1);
-  return shown;
-}
+std::string group_figure(double value) { return ladder_figure(value, kGroupDecimals); }
 
 std::optional<StringDistance> string_distance(const chrono::Series& series, std::optional<double> entered, UnitSystem units) {
   if (entered) return StringDistance{*entered, "--distance"};
@@ -352,9 +335,7 @@ std::vector<NamedFigure> group_figures_named(const StringGroup& g, UnitSystem un
 
 std::vector<GroupLine> group_lines(const StringGroup& g) {
   const auto text = [&](std::size_t block, std::size_t kind) -> const std::string& { return g.results[1 + block * kKinds + kind].text; };
-  const auto line = [&](std::string label, std::size_t kind) {
-    return GroupLine{std::move(label), text(0, kind), text(1, kind), text(2, kind)};
-  };
+  const auto line = [&](std::size_t kind) { return GroupLine{std::string(kLabels[kind]), text(0, kind), text(1, kind), text(2, kind)}; };
   const auto range = [&](std::string label, std::size_t low) {
     GroupLine l{std::move(label), {}, {}, {}};
     std::string* out[] = {&l.length, &l.moa, &l.mil};
@@ -365,17 +346,23 @@ std::vector<GroupLine> group_lines(const StringGroup& g) {
   const int n = g.figures.entries;
   const std::string t_degrees = n > 1 ? " (" + std::to_string(n - 1) + (n == 2 ? " degree)" : " degrees)") : "";
   const std::string chi_degrees = n > 1 ? " (" + std::to_string(2 * (n - 1)) + " degrees)" : "";
-  return {line("Extreme spread", 0),
-          line("Mean radius", 1),
-          line("SD horizontal (x)", 2),
-          line("SD vertical (y)", 3),
-          line("Sigma (Rayleigh)", 4),
+  // Each figure by its label in kLabels (es, mean radius, the SDs, sigma, CEP, the centre), each
+  // interval under the figure it bounds.
+  return {line(0),
+          line(1),
+          line(2),
+          line(3),
+          line(4),
           range("  95%, chi-square" + chi_degrees, 5),
-          line("CEP (50%)", 7),
-          line("Centre right (x)", 8),
+          line(7),
+          line(8),
           range("  95%, Student's t" + t_degrees, 10),
-          line("Centre up (y)", 9),
+          line(9),
           range("  95%, Student's t" + t_degrees, 12)};
+}
+
+std::string group_distance_text(const StringGroup& g) {
+  return g.distance ? summary_figure_text(g.distance->value, 1) : std::string();
 }
 
 std::vector<std::string> group_row(const StringGroup& g) {
@@ -383,7 +370,7 @@ std::vector<std::string> group_row(const StringGroup& g) {
   const std::string verdict = !g.device_group ? "" : g.device_group->agrees ? "agrees" : "disagrees";
   return {std::to_string(g.index),
           g.label,
-          g.distance ? distance_text(g.distance->value) : std::string(),
+          group_distance_text(g),
           std::to_string(g.figures.entries),
           optional_figure(g.figures.es),
           optional_figure(g.figures.mean_radius),

@@ -139,6 +139,9 @@ struct GroupLine {
 };
 std::vector<GroupLine> group_lines(const StringGroup& string);
 
+// A string's distance to a tenth at most ("600", "548.6"); empty without one.
+std::string group_distance_text(const StringGroup& string);
+
 // The data's name of a string's distance (in the list, and beside the figures of one string).
 inline constexpr std::string_view kDistanceKey = "distance";
 

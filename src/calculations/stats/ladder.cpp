@@ -1,7 +1,8 @@
 #include "calculations/stats/ladder.h"
 
+#include <array>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 
 #include "numbers/entry.h"
@@ -75,9 +76,10 @@ LadderRow row_of(const stats::StepFigures& f, stats::LadderMeasure measure) {
 }  // namespace
 
 std::string ladder_figure(double value, int decimals) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%.*f", decimals, value);
-  std::string shown(text);
+  // Room for every digit of the largest double, written in full.
+  std::array<char, 400> text{};
+  const auto end = std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed, decimals);
+  std::string shown(text.data(), end.ec == std::errc() ? end.ptr : text.data());
   if (shown.starts_with('-') && shown.find_first_not_of("0.", 1) == std::string::npos) shown.erase(0, 1);
   return shown;
 }
@@ -146,18 +148,7 @@ Outcome<LadderResult, std::string> ladder(const LadderEntries& entries) {
   }
   LadderResult result;
   result.measure = entries.measure;
-  if (entries.measure == stats::LadderMeasure::Vertical) {
-    // The heights are measured as velocities are: each step's group, which this measure does not
-    // show, is not worked out (its intervals cost more than the rest of the ladder).
-    for (stats::LadderStep& step : steps) {
-      step.velocities.clear();
-      for (const stats::Impact& impact : step.impacts) step.velocities.push_back(impact.y);
-    }
-    result.analysis = stats::analyse_ladder(steps, stats::LadderMeasure::Velocity);
-    result.analysis.measure = stats::LadderMeasure::Vertical;
-  } else {
-    result.analysis = stats::analyse_ladder(steps, entries.measure);
-  }
+  result.analysis = stats::analyse_ladder(steps, entries.measure);
   for (const stats::StepFigures& f : result.analysis.steps) result.rows.push_back(row_of(f, entries.measure));
   const int decimals = by_impacts ? kGroupDecimals : kVelocityDecimals;
   if (const auto& fit = result.analysis.fit) {
@@ -167,14 +158,16 @@ Outcome<LadderResult, std::string> ladder(const LadderEntries& entries) {
     result.intercept = ladder_figure(fit->intercept, decimals);
   }
   const bool metric = entries.units == UnitSystem::Metric;
-  result.velocity_unit = metric ? "m/s" : "f/s";
+  const Unit velocity = unit_of(Quantity::Velocity, metric);
+  result.velocity_unit = unit_name(velocity);
+  result.velocity_symbol = velocity.symbol;
   result.measure_unit = by_impacts ? unit_name(group_length_unit(entries.units)) : result.velocity_unit;
   result.measure_symbol = by_impacts ? std::string(group_length_unit(entries.units).symbol) : std::string();
   const bool charge = entries.by == SteppedQuantity::Charge;
-  result.step_unit = charge ? (metric ? "gm." : "gr.") : (metric ? "mm." : "in.");
+  const Unit step = unit_of(charge ? Quantity::PowderWeight : Quantity::BulletDiameter, metric);
+  result.step_unit = unit_name(step);
+  result.step_symbol = step.symbol;
   result.step_name = charge ? "charge" : "depth";
-  result.velocity_symbol = unit_of(Quantity::Velocity, metric).symbol;
-  result.step_symbol = unit_of(charge ? Quantity::PowderWeight : Quantity::BulletDiameter, metric).symbol;
   return result;
 }
 

@@ -46,21 +46,23 @@ double gamma_fraction(double a, double x) {
   return std::exp(-x + a * std::log(x) - std::lgamma(a)) * h;
 }
 
-}  // namespace
-
+// The regularized lower incomplete gamma function P(a, x), a > 0, x >= 0.
 double incomplete_gamma(double a, double x) {
   if (x <= 0.0) return 0.0;
   if (std::isinf(x)) return 1.0;
   return x < a + 1.0 ? gamma_series(a, x) : 1.0 - gamma_fraction(a, x);
 }
 
-double chi_square_cdf(double x, double df) { return incomplete_gamma(df / 2.0, x / 2.0); }
-
+// The density of the chi-square distribution at x.
 double chi_square_density(double x, double df) {
   if (x <= 0.0) return 0.0;
   const double k = df / 2.0;
   return std::exp((k - 1.0) * std::log(x) - x / 2.0 - k * std::log(2.0) - std::lgamma(k));
 }
+
+}  // namespace
+
+double chi_square_cdf(double x, double df) { return incomplete_gamma(df / 2.0, x / 2.0); }
 
 double chi_square_quantile(double probability, double df) {
   // Newton's steps on the distribution from Wilson and Hilferty's cube of a normal point, inside
@@ -84,7 +86,7 @@ double chi_square_quantile(double probability, double df) {
   return x;
 }
 
-SdInterval sd_interval95(double s, double df) {
+Interval sd_interval95(double s, double df) {
   return {s * std::sqrt(df / chi_square_quantile(0.975, df)), s * std::sqrt(df / chi_square_quantile(0.025, df))};
 }
 

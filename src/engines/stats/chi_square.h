@@ -2,13 +2,9 @@
 // The chi-square distribution in double precision, through the regularized incomplete gamma
 // function: its cumulative probability and its quantiles, for the confidence interval of a
 // standard deviation (and of a group's Rayleigh sigma). Any positive number of degrees of freedom.
+#include "engines/stats/interval.h"
+
 namespace travo::stats {
-
-// The regularized lower incomplete gamma function P(a, x), a > 0, x >= 0.
-double incomplete_gamma(double a, double x);
-
-// The density of the chi-square distribution at x.
-double chi_square_density(double x, double df);
 
 // Probability that a chi-square variable with df degrees of freedom is at most x.
 double chi_square_cdf(double x, double df);
@@ -19,10 +15,6 @@ double chi_square_quantile(double probability, double df);
 
 // The 95% interval of a population standard deviation from a sample one, s, on df degrees:
 // s sqrt(df / chi2(0.975)) to s sqrt(df / chi2(0.025)).
-struct SdInterval {
-  double low = 0.0;
-  double high = 0.0;
-};
-SdInterval sd_interval95(double s, double df);
+Interval sd_interval95(double s, double df);
 
 }  // namespace travo::stats

@@ -87,16 +87,6 @@ double mean_radius_of(const std::vector<Impact>& impacts, const Impact& centre) 
   return sum / double(impacts.size());
 }
 
-Interval mean_interval95(double mean, double sd, double n) {
-  const double half = student_t_quantile(0.95, n - 1.0) * sd / std::sqrt(n);
-  return {mean - half, mean + half};
-}
-
-double angle_in(double size, double distance, AngularUnit unit) {
-  const Angle angle = angle_of(size, distance);
-  return unit == AngularUnit::Moa ? angle.moa : angle.mil;
-}
-
 }  // namespace
 
 ExtremeSpread extreme_spread(const std::vector<Impact>& impacts) {
@@ -119,7 +109,6 @@ GroupFigures group_figures(const std::vector<Impact>& impacts) {
   const double sy = sample_sd(impacts, &Impact::y, g.centre_y);
   const double sigma = std::sqrt((sx * sx + sy * sy) / 2.0);
   const ExtremeSpread spread = extreme_spread(impacts);
-  const SdInterval sigma_interval = sd_interval95(sigma, 2.0 * (n - 1.0));
   g.centre_x_ci95 = mean_interval95(g.centre_x, sx, n);
   g.centre_y_ci95 = mean_interval95(g.centre_y, sy, n);
   g.es = spread.distance;
@@ -128,7 +117,7 @@ GroupFigures group_figures(const std::vector<Impact>& impacts) {
   g.sample_sd_x = sx;
   g.sample_sd_y = sy;
   g.sigma = sigma;
-  g.sigma_ci95 = Interval{sigma_interval.low, sigma_interval.high};
+  g.sigma_ci95 = sd_interval95(sigma, 2.0 * (n - 1.0));
   g.cep50 = kCep50PerSigma * sigma;
   return g;
 }
@@ -136,6 +125,11 @@ GroupFigures group_figures(const std::vector<Impact>& impacts) {
 Angle angle_of(double size, double distance) {
   const double radians = std::atan(size / distance);
   return {radians * 180.0 / std::numbers::pi * 60.0, radians * 1000.0};
+}
+
+double angle_in(double size, double distance, AngularUnit unit) {
+  const Angle angle = angle_of(size, distance);
+  return unit == AngularUnit::Moa ? angle.moa : angle.mil;
 }
 
 GroupFigures group_in_angle(const GroupFigures& group, double distance, AngularUnit unit) {

@@ -6,16 +6,13 @@
 #include <optional>
 #include <vector>
 
+#include "engines/stats/interval.h"
+
 namespace travo::stats {
 
 struct Impact {
   double x = 0.0;  // right of the aim point
   double y = 0.0;  // above the aim point
-};
-
-struct Interval {
-  double low = 0.0;
-  double high = 0.0;
 };
 
 // Two shots, by their places in the list of impacts.
@@ -67,6 +64,9 @@ struct Angle {
 Angle angle_of(double size, double distance);
 
 enum class AngularUnit { Moa, Mil };
+
+// The angle of angle_of in the one unit.
+double angle_in(double size, double distance, AngularUnit unit);
 
 // Every linear figure of a group (centre, intervals, spreads, sigma, CEP) replaced by its angle at
 // the distance, each through angle_of.

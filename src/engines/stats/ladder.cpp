@@ -44,11 +44,11 @@ StepFigures value_figures(double charge, const std::vector<double>& v) {
   if (v.size() >= 2) {
     const double n = double(v.size());
     const double s = std::sqrt(squares_about_mean(v, f.mean) / (n - 1.0));
-    const double half = student_t_quantile(0.95, n - 1.0) * s / std::sqrt(n);
+    const Interval mean = mean_interval95(f.mean, s, n);
     f.sample_sd = s;
-    f.t_ci95_low = f.mean - half;
-    f.t_ci95_high = f.mean + half;
-    const SdInterval sd = sd_interval95(s, n - 1.0);
+    f.t_ci95_low = mean.low;
+    f.t_ci95_high = mean.high;
+    const Interval sd = sd_interval95(s, n - 1.0);
     f.sd_ci95_low = sd.low;
     f.sd_ci95_high = sd.high;
   }

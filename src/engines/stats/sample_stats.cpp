@@ -66,10 +66,10 @@ SampleFigures sample_figures(const SampleStats& stats, int n) {
 
   const double df = double(n) - 1.0;
   const double s = std::sqrt(double(sv));
-  const double t_half = student_t_quantile(0.95, df) * s / std::sqrt(double(n));
-  figures.t_low95 = float(double(stats.mean) - t_half);
-  figures.t_high95 = float(double(stats.mean) + t_half);
-  const SdInterval sd = sd_interval95(s, df);
+  const Interval t = mean_interval95(double(stats.mean), s, double(n));
+  figures.t_low95 = float(t.low);
+  figures.t_high95 = float(t.high);
+  const Interval sd = sd_interval95(s, df);
   figures.sd_low95 = float(sd.low);
   figures.sd_high95 = float(sd.high);
   return figures;

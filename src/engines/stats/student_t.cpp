@@ -44,6 +44,12 @@ double beta_fraction(double x, double a, double b) {
   return h;
 }
 
+// The density of Student's t distribution at t.
+double student_t_density(double t, double df) {
+  const double log_front = std::lgamma((df + 1.0) / 2.0) - std::lgamma(df / 2.0) - 0.5 * std::log(df * std::numbers::pi);
+  return std::exp(log_front - (df + 1.0) / 2.0 * std::log1p(t * t / df));
+}
+
 }  // namespace
 
 double incomplete_beta(double x, double a, double b) {
@@ -65,11 +71,6 @@ double two_sided_p(double t, double df) {
 double student_t_cdf(double t, double df) {
   const double tail = two_sided_p(t, df) / 2.0;
   return t < 0 ? tail : 1.0 - tail;
-}
-
-double student_t_density(double t, double df) {
-  const double log_front = std::lgamma((df + 1.0) / 2.0) - std::lgamma(df / 2.0) - 0.5 * std::log(df * std::numbers::pi);
-  return std::exp(log_front - (df + 1.0) / 2.0 * std::log1p(t * t / df));
 }
 
 double normal_quantile(double p) {
@@ -105,6 +106,11 @@ double student_t_quantile(double confidence, double df) {
     if (settled) break;
   }
   return t;
+}
+
+Interval mean_interval95(double mean, double sd, double n) {
+  const double half = student_t_quantile(0.95, n - 1.0) * sd / std::sqrt(n);
+  return {mean - half, mean + half};
 }
 
 }  // namespace travo::stats

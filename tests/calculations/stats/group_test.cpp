@@ -53,12 +53,10 @@ void expect_figure(const std::string& shown, double exact, const std::string& wh
 // es, mean radius, sx, sy, sigma, its low and high, cep50, centre x, y, and their lows and highs,
 // in the order of the results after "entries".
 using Figures = std::array<double, 14>;
-constexpr std::array<int, 14> kOrder = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13};
 
 void expect_block(const StringGroup& g, std::size_t block, const Figures& expected, const std::string& what) {
-  for (const int k : kOrder)
-    expect_figure(g.results[1 + block * 14 + static_cast<std::size_t>(k)].text, expected[static_cast<std::size_t>(k)],
-                  what + " " + std::string(g.results[1 + block * 14 + static_cast<std::size_t>(k)].name.key));
+  for (std::size_t k = 0; k < expected.size(); ++k)
+    expect_figure(g.results[1 + block * 14 + k].text, expected[k], what + " " + std::string(g.results[1 + block * 14 + k].name.key));
 }
 
 // python3: group() of shots 1, 2, 3 and 5 in inches and in cm, and angle() of each at 100 m.

@@ -74,6 +74,27 @@ TEST(LadderCalculation, ChargesFromAListOrAStartAndAStep) {
   }
 }
 
+// A charge as typed, to three decimals at most, however large: each digit of its value is shown.
+TEST(LadderCalculation, ChargesShownAsTyped) {
+  struct Case {
+    double charge;
+    std::string shown;
+  };
+  const Case cases[] = {
+      {40.0, "40.0"},
+      {41.25, "41.25"},
+      {2.805, "2.805"},
+      {-0.0, "0.0"},
+      {1e300, "1000000000000000052504760255204420248704468581108159154915854115511802457988908195786371375080447864043704443832883878176942523235360430575644792184786706982848387200926575803737830233794788090059368953234970799945081119038967640880074652742780142494579258788820056842838115669472196386865459400540160.0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shown);
+    const auto outcome = ladder({UnitSystem::Us, SteppedQuantity::Charge, {c.charge}, {{2650, 2661}}});
+    ASSERT_FALSE(outcome.refused());
+    EXPECT_EQ(outcome->rows.front().charge, c.shown);
+  }
+}
+
 TEST(LadderCalculation, Refusals) {
   LadderEntries e = made_up_ladder();
   e.charges.pop_back();
