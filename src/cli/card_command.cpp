@@ -1,6 +1,5 @@
 // travo card: a range card for one zero in the day's conditions, in the clicks of the sight; and
 // travo stability: Miller's stability factor and the twist that gives one wanted.
-#include <algorithm>
 #include <filesystem>
 
 #include "calculations/ballistics/card.h"
@@ -154,40 +153,6 @@ std::string title_of(const calculations::CardResult& result) {
   return title ? "Range card: " + *title : std::string("Range card");
 }
 
-// The characters of a UTF-8 text (the units hold a "·").
-std::size_t characters(const std::string& text) {
-  std::size_t count = 0;
-  for (const char c : text) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-  return count;
-}
-
-// The card's columns, each right-aligned and as wide as its widest cell, two blanks apart (one
-// where two would pass the terminal's 80 columns). Built in place: a card has hundreds of cells.
-std::vector<std::string> right_aligned(const std::vector<std::vector<std::string>>& lines) {
-  constexpr std::size_t kTerminalWidth = 80;
-  std::vector<std::size_t> widths;
-  for (const auto& cells : lines) {
-    widths.resize(std::max(widths.size(), cells.size()), 0);
-    for (std::size_t c = 0; c < cells.size(); ++c) widths[c] = std::max(widths[c], characters(cells[c]));
-  }
-  std::size_t total = widths.empty() ? 0 : 2 * (widths.size() - 1);
-  for (const std::size_t width : widths) total += width;
-  const std::size_t gap = total > kTerminalWidth ? 1 : 2;
-  std::vector<std::string> out;
-  out.reserve(lines.size());
-  for (const auto& cells : lines) {
-    std::string line;
-    line.reserve(total + 8);
-    for (std::size_t c = 0; c < cells.size(); ++c) {
-      line.append((c ? gap : 0) + widths[c] - characters(cells[c]), ' ');
-      line += cells[c];
-    }
-    while (!line.empty() && line.back() == ' ') line.pop_back();
-    out.push_back(std::move(line));
-  }
-  return out;
-}
-
 std::vector<std::string> text_lines(const calculations::CardResult& result) {
   std::vector<std::string> lines = {title_of(result)};
   for (const std::string& line : result.conditions) lines.push_back(line);
@@ -203,7 +168,7 @@ std::vector<std::string> text_lines(const calculations::CardResult& result) {
     cells.back().push_back(sheet.marks[r]);
     marked = marked || !sheet.marks[r].empty();
   }
-  for (std::string& line : right_aligned(cells)) lines.push_back(std::move(line));
+  for (std::string& line : aligned_columns(cells)) lines.push_back(std::move(line));
   lines.emplace_back();
   lines.push_back(sheet.columns_note);
   if (marked) lines.push_back(sheet.legend);
