@@ -29,7 +29,6 @@ using unit_factors::kFeetPerSecondPerMph;
 using unit_factors::kFeetPerYardExact;
 using unit_factors::kInchesPerFoot;
 using unit_factors::kMetresPerFoot;
-constexpr double kGrainsPerPound = unit_factors::kGrainsPerPoundExact;
 constexpr double kMoaPerRadian = 180.0 / std::numbers::pi * 60.0;
 constexpr double kMilPerRadian = 1000.0;
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
@@ -315,10 +314,6 @@ CardOutcome<double> zero_with(const CardInput& in, const Coefficient& coefficien
 
 // --- the rows ---------------------------------------------------------------------------------
 
-double energy_ft_lbf(double weight_gr, double velocity) {
-  return weight_gr / kGrainsPerPound * velocity * velocity / (2.0 * ballistics::kGravity);
-}
-
 double click_count(double correction_moa, double correction_mil, const Click& click) {
   return clicks(click.unit == AngleUnit::Moa ? correction_moa : correction_mil, click.value);
 }
@@ -329,7 +324,7 @@ CardRow row_of(const ballistics::FlightPoint& p, const ballistics::FlightPoint* 
   row.range = p.range;
   row.velocity = p.velocity;
   row.mach = p.mach;
-  row.energy = energy_ft_lbf(in.weight_gr, p.velocity);
+  row.energy = ballistics::energy_ft_lbf(in.weight_gr, p.velocity);
   row.time = p.time;
   row.spin_drift =
       stability ? ballistics::spin_drift_in(*stability, p.time, in.spin->twist_in) : 0.0;

@@ -133,13 +133,6 @@ class Model {
   bool rotating_ = false;
 };
 
-std::string feet_text(double feet) {
-  std::ostringstream text;
-  text.precision(0);
-  text << std::fixed << feet << " ft (" << feet / 3.0 << " yd)";
-  return text.str();
-}
-
 FlightFailure invalid(std::string message) {
   return {FlightError::InvalidInput, 0.0, std::move(message)};
 }

@@ -83,6 +83,12 @@ inline constexpr double kGravity = 32.174;                // ft/s^2
 inline constexpr double kStandardSpeedOfSound = 1116.45;  // ft/s, ICAO sea level, 59 F
 inline constexpr double kRetardationConstant = 2.08551e-4;
 
+// The bullet's energy (ft-lbf) for its weight (gr) and velocity (ft/s).
+double energy_ft_lbf(double weight_gr, double velocity_fps);
+
+// A distance for a message: "<feet> ft (<yards> yd)", whole numbers.
+std::string feet_text(double feet);
+
 enum class PointMassError {
   InvalidInput,      // an entry outside the engine's limits
   OutsideDragTable,  // the bullet's Mach number leaves the Mach numbers the drag table covers
