@@ -34,12 +34,11 @@
 #include <optional>
 #include <span>
 #include <string>
-#include <utility>
-#include <variant>
 #include <vector>
 
 #include "engines/ballistics/air.h"
 #include "engines/ballistics/drag_tables.h"
+#include "engines/ballistics/outcome.h"
 
 namespace travo::ballistics {
 
@@ -154,31 +153,14 @@ struct FlightFailure {
   std::string message;
 };
 
-// A flight's result, or why there is none; never a part of one.
-template <typename Result>
-class FlightOutcome {
- public:
-  FlightOutcome(Result result) : outcome_(std::move(result)) {}  // NOLINT: a result is an outcome
-  FlightOutcome(FlightFailure failure) : outcome_(std::move(failure)) {}  // NOLINT: so is a failure
-
-  bool has_value() const { return std::holds_alternative<Result>(outcome_); }
-  explicit operator bool() const { return has_value(); }
-  const Result& value() const { return std::get<Result>(outcome_); }
-  const Result& operator*() const { return value(); }
-  const Result* operator->() const { return &value(); }
-  const FlightFailure& failure() const { return std::get<FlightFailure>(outcome_); }
-
- private:
-  std::variant<Result, FlightFailure> outcome_;
-};
-
-using FlightResult = FlightOutcome<Flight>;
+// A flight, or why there is none; never a part of one.
+using FlightResult = EngineOutcome<Flight, FlightFailure>;
 
 struct FlightPair {
   Flight lead, other;
 };
 
-using FlightPairResult = FlightOutcome<FlightPair>;
+using FlightPairResult = EngineOutcome<FlightPair, FlightFailure>;
 
 // The steps of each stretch: empty until a flight fills it, then followed by the flights given it
 // for the same ranges.

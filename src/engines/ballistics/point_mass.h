@@ -59,12 +59,11 @@
 //   x_i (level fire); -sight_height / 2 at the muzzle;
 // - bore_line_i = sight_height + drop_i * cos(angle).
 #include "engines/ballistics/drag_tables.h"
+#include "engines/ballistics/outcome.h"
 #include "engines/ballistics/trajectory.h"
 
 #include <array>
 #include <string>
-#include <utility>
-#include <variant>
 
 namespace travo::ballistics {
 
@@ -109,21 +108,7 @@ struct PointMassPath {
 };
 
 // The path, or why there is none; never a partial table.
-class PointMassResult {
- public:
-  PointMassResult(PointMassPath path) : outcome_(std::move(path)) {}
-  PointMassResult(PointMassFailure failure) : outcome_(std::move(failure)) {}
-
-  bool has_value() const { return std::holds_alternative<PointMassPath>(outcome_); }
-  explicit operator bool() const { return has_value(); }
-  const PointMassPath& value() const { return std::get<PointMassPath>(outcome_); }
-  const PointMassPath& operator*() const { return value(); }
-  const PointMassPath* operator->() const { return &value(); }
-  const PointMassFailure& failure() const { return std::get<PointMassFailure>(outcome_); }
-
- private:
-  std::variant<PointMassPath, PointMassFailure> outcome_;
-};
+using PointMassResult = EngineOutcome<PointMassPath, PointMassFailure>;
 
 struct PointMassOptions {
   double step_scale = 1.0;        // every step times this (0.5 halves them all)
