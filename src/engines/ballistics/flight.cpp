@@ -8,11 +8,12 @@
 #include <sstream>
 
 #include "engines/ballistics/point_mass.h"
+#include "numbers/unit_factors.h"
 
 namespace travo::ballistics {
 namespace {
 
-constexpr double kInchesPerFoot = 12.0;
+using unit_factors::kInchesPerFoot;
 constexpr double kRadiansPerDegree = std::numbers::pi / 180.0;
 
 // The steps: stretches of at most this (ft), each with its own steps, of at most the longest

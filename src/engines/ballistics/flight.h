@@ -39,12 +39,13 @@
 #include "engines/ballistics/air.h"
 #include "engines/ballistics/drag_tables.h"
 #include "engines/ballistics/outcome.h"
+#include "numbers/unit_factors.h"
 
 namespace travo::ballistics {
 
 inline constexpr double kEarthRate = 7.292115e-5;  // rad/s
 // The farthest range flown: 2750 m (9022 ft), a card's farthest in metres (3000 yd is 9000 ft).
-inline constexpr double kFlightMaxRangeFeet = 2750.0 / 0.3048;
+inline constexpr double kFlightMaxRangeFeet = 2750.0 / unit_factors::kMetresPerFoot;
 inline constexpr double kMaxLookAngle = 60.0;                    // degrees up or down
 inline constexpr double kMaxElevation = std::numbers::pi / 4.0;  // the bore above the sight line
 // A flight that has not reached its last range after this long is refused (s).
