@@ -47,22 +47,6 @@ std::vector<OptionDef> table_options(CardEntryTable table) {
   throw CommandError(why.message + " (" + option + (shown.empty() ? " is missing" : " " + shown) + ")");
 }
 
-std::optional<UnitSystem> unit_system_of(std::string_view name) {
-  if (name == "us") return UnitSystem::Us;
-  if (name == "metric") return UnitSystem::Metric;
-  if (name == "mixed") return UnitSystem::Mixed;
-  return std::nullopt;
-}
-
-std::string unit_system_word(UnitSystem units) {
-  switch (units) {
-    case UnitSystem::Us: return "us";
-    case UnitSystem::Metric: return "metric";
-    case UnitSystem::Mixed: return "mixed";
-  }
-  return "us";
-}
-
 // --- the entries: the profile's, then the command line's over them ------------------------------
 
 struct Gathered {
@@ -85,7 +69,7 @@ Gathered gather(const Options& options, CardEntryTable table, CommandIo& io) {
     for (const calculations::ProfileItem& item : *items) {
       const auto where = [&] { return option + " " + *path + ": line " + std::to_string(item.line) + ": "; };
       if (item.option == kUnitsItem) {
-        profile_units = unit_system_of(item.value);
+        profile_units = unit_system_named(item.value);
         if (!profile_units) throw CommandError(where() + "'" + item.value + "' is none of us, metric, mixed");
         continue;
       }
@@ -102,13 +86,13 @@ Gathered gather(const Options& options, CardEntryTable table, CommandIo& io) {
     // The profile's values are in its own unit system: the card is too, unless --units says
     // otherwise, which the values would not follow.
     if (options.has("units") && *profile_units != g.units)
-      throw CommandError("the profile's entries are in " + unit_system_word(*profile_units) + " units: give --units " +
-                         unit_system_word(*profile_units) + ", or no --units (" + dashed(kProfileOption) + " " +
+      throw CommandError("the profile's entries are in " + unit_system_name(*profile_units) + " units: give --units " +
+                         unit_system_name(*profile_units) + ", or no --units (" + dashed(kProfileOption) + " " +
                          *options.get(kProfileOption) + ")");
     g.units = *profile_units;
     if (!options.has("units"))
       io.units_note =
-          units_note_of(unit_system_word(*profile_units), "from " + dashed(kProfileOption) + " " + *options.get(kProfileOption));
+          units_note_of(unit_system_name(*profile_units), "from " + dashed(kProfileOption) + " " + *options.get(kProfileOption));
   }
   for (std::size_t i = 0; i < table.size(); ++i) {
     if (const auto text = options.get(std::string(table[i].option))) {
@@ -275,7 +259,7 @@ void write_svg(const Options& options, const calculations::CardResult& result) {
 void save_profile(const Options& options, const calculations::CardResult& result, const Gathered& g) {
   const auto file = options.get(kSaveProfileOption);
   if (!file) return;
-  std::vector<calculations::ProfileItem> items = {{kUnitsItem, unit_system_word(result.units)}};
+  std::vector<calculations::ProfileItem> items = {{kUnitsItem, unit_system_name(result.units)}};
   const std::string_view drag_option = calculations::card_entries()[calculations::kCardDrag].option;
   for (const calculations::CardProfileLine& line : calculations::card_profile_lines(result)) {
     items.push_back({line.option, line.value});
@@ -316,7 +300,7 @@ Report card_report(const Options& options, CommandIo& io) {
   save_profile(options, *result, g);
 
   Report report;
-  report.unit_system = unit_system_word(g.units);
+  report.unit_system = unit_system_name(g.units);
   // Only what the format prints: the rounded texts, or every figure unrounded.
   if (format_of(options) == Format::Text) {
     report.text = text_lines(*result);
@@ -340,7 +324,7 @@ Report stability_report(const Options& options, CommandIo& io) {
   const auto result = calculations::stability_report(units, given);
   if (result.refused()) refuse_entry(result.refusal(), table, given);
   Report report;
-  report.unit_system = unit_system_word(units);
+  report.unit_system = unit_system_name(units);
   report.text = result->lines;
   report.sections.push_back(entries_of(result->entries));
   Section results{"results", {}};
