@@ -9,6 +9,7 @@
 #include "cli/option_files.h"
 #include "cli/chart_output.h"
 #include "cli/commands.h"
+#include "cli/entry_options.h"
 
 namespace travo::cli {
 namespace {
@@ -44,7 +45,7 @@ std::vector<OptionDef> table_options(CardEntryTable table) {
   const std::optional<std::string>& text = index < given.size() ? given[index] : std::nullopt;
   std::string shown = text ? *text : std::string(table[index].default_text);
   if (!text && !table[index].default_metric.empty()) shown.clear();  // a default of the unit system: said as missing
-  throw CommandError(why.message + " (" + option + (shown.empty() ? " is missing" : " " + shown) + ")");
+  refuse_at_option(why.message, option, shown);
 }
 
 // --- the entries: the profile's, then the command line's over them ------------------------------
