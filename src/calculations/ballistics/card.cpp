@@ -275,12 +275,6 @@ std::optional<Refusal> all_or_none(const Reader& r, std::initializer_list<int> g
   return std::nullopt;
 }
 
-std::string lower(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return out;
-}
-
 // The refusal of a value a reader refused: its reason and the entry.
 template <typename Value>
 std::optional<Refusal> refused_value(const ValueOutcome<Value>& value, int entry) {
@@ -291,7 +285,7 @@ std::optional<Refusal> refused_value(const ValueOutcome<Value>& value, int entry
 std::optional<Refusal> read_drag(const Reader& r, CardRequest& request) {
   const std::string name = *r.text_or_default(kCardDrag);
   if (standard_drag_name(name)) {
-    request.input.drag = &ballistics::standard_drag_table(lower(name) == "g1" ? ballistics::DragFunction::G1
+    request.input.drag = &ballistics::standard_drag_table(lowercase(name) == "g1" ? ballistics::DragFunction::G1
                                                                                : ballistics::DragFunction::G7);
     return std::nullopt;
   }
@@ -383,7 +377,7 @@ std::optional<Refusal> read_drop_entry(const Reader& r, CardRequest& request) {
     case DropSeen::Unit::Mil: seen.unit = TrueDrop::Unit::Mil; break;
   }
   request.drop = seen;
-  const std::string by = lower(*r.text_or_default(kCardTrueBy));
+  const std::string by = lowercase(*r.text_or_default(kCardTrueBy));
   if (by != "mv" && by != "bc") return entry_refusal(kCardTrueBy, "truing changes mv (the muzzle velocity) or bc");
   request.true_by = by == "mv" ? TrueBy::MuzzleVelocity : TrueBy::Coefficient;
   return std::nullopt;
@@ -685,7 +679,7 @@ Outcome<std::optional<double>, Refusal> card_number(CardEntryTable table, int en
 }
 
 bool standard_drag_name(std::string_view text) {
-  const std::string name = lower(text);
+  const std::string name = lowercase(text);
   return name == "g1" || name == "g7";
 }
 
