@@ -168,7 +168,6 @@ std::string short_figure(double value, int decimals) {
 
 std::string with_unit(const std::string& figure, std::string_view unit) {
   if (unit.empty()) return figure;
-  if (unit == "%") return figure + " %";
   return figure + " " + std::string(unit);
 }
 
@@ -178,18 +177,6 @@ double bound_in(const CardBound& bound, bool metric) { return metric ? bound.met
 
 bool entry_metric(const CardEntryDef& entry, UnitSystem units) {
   return entry.quantity ? card_metric(*entry.quantity, units) : units == UnitSystem::Metric;
-}
-
-// A bound's figure: a whole number by its digits (every limit of the tables is one), else its
-// shortest text.
-void append_figure(std::string& out, double value) {
-  if (value == std::trunc(value) && std::fabs(value) < 1e15) {
-    char digits[24];
-    const auto written = std::to_chars(digits, digits + sizeof digits, static_cast<long long>(value));
-    out.append(digits, written.ptr);
-  } else {
-    out += value_text(value);
-  }
 }
 
 std::string_view entry_unit_symbol(const CardEntryDef& entry, UnitSystem units) {
@@ -204,7 +191,8 @@ void append_limit_words(std::string& out, const CardEntryDef& entry, UnitSystem 
   if (!limit.low && !limit.high) return;
   const bool metric = entry_metric(entry, units);
   const std::string_view unit = entry_unit_symbol(entry, units);
-  const auto figure = [&](const CardBound& bound) { append_figure(out, bound_in(bound, metric)); };
+  // A bound's figure: every limit of the tables is a whole number, written by its digits.
+  const auto figure = [&](const CardBound& bound) { out += value_text(bound_in(bound, metric)); };
   if (limit.low && limit.high) {
     out += limit.low_open ? "above " : "from ";
     figure(*limit.low);
