@@ -88,12 +88,8 @@ CardRefusal flight_refusal(const FlightFailure& failure, const CardInput& in, do
       return invalid(failure.message);
     case FlightError::OutsideDragTable: {
       if (failure.range == 0.0) return refusal(CardProblem::OutsideDragTable, failure.message);
-      std::ostringstream text;
-      text.precision(2);
-      text << std::fixed << "the bullet's Mach number leaves the " << in.drag->name()
-           << " drag table (Mach " << in.drag->lowest_mach() << " to " << in.drag->highest_mach()
-           << ") before " << range;
-      return refusal(CardProblem::OutsideDragTable, text.str());
+      return refusal(CardProblem::OutsideDragTable,
+                     "the bullet's Mach number leaves " + ballistics::drag_table_words(*in.drag) + " before " + range);
     }
     case FlightError::FallsAway:
       if (look_angle > 0.0) {

@@ -154,6 +154,9 @@ struct FlightFailure {
   std::string message;
 };
 
+// A drag table as a message names it: "the G7 drag table (Mach 0.00 to 5.00)".
+std::string drag_table_words(const DragTable& drag);
+
 // A flight, or why there is none; never a part of one.
 using FlightResult = EngineOutcome<Flight, FlightFailure>;
 
