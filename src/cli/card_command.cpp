@@ -1,6 +1,5 @@
 // travo card: a range card for one zero in the day's conditions, in the clicks of the sight; and
 // travo stability: Miller's stability factor and the twist that gives one wanted.
-#include <algorithm>
 #include <filesystem>
 
 #include "calculations/ballistics/card.h"
@@ -10,6 +9,7 @@
 #include "cli/option_files.h"
 #include "cli/chart_output.h"
 #include "cli/commands.h"
+#include "cli/entry_options.h"
 
 namespace travo::cli {
 namespace {
@@ -45,23 +45,7 @@ std::vector<OptionDef> table_options(CardEntryTable table) {
   const std::optional<std::string>& text = index < given.size() ? given[index] : std::nullopt;
   std::string shown = text ? *text : std::string(table[index].default_text);
   if (!text && !table[index].default_metric.empty()) shown.clear();  // a default of the unit system: said as missing
-  throw CommandError(why.message + " (" + option + (shown.empty() ? " is missing" : " " + shown) + ")");
-}
-
-std::optional<UnitSystem> unit_system_of(std::string_view name) {
-  if (name == "us") return UnitSystem::Us;
-  if (name == "metric") return UnitSystem::Metric;
-  if (name == "mixed") return UnitSystem::Mixed;
-  return std::nullopt;
-}
-
-std::string unit_system_word(UnitSystem units) {
-  switch (units) {
-    case UnitSystem::Us: return "us";
-    case UnitSystem::Metric: return "metric";
-    case UnitSystem::Mixed: return "mixed";
-  }
-  return "us";
+  refuse_at_option(why.message, option, shown);
 }
 
 // --- the entries: the profile's, then the command line's over them ------------------------------
@@ -86,7 +70,7 @@ Gathered gather(const Options& options, CardEntryTable table, CommandIo& io) {
     for (const calculations::ProfileItem& item : *items) {
       const auto where = [&] { return option + " " + *path + ": line " + std::to_string(item.line) + ": "; };
       if (item.option == kUnitsItem) {
-        profile_units = unit_system_of(item.value);
+        profile_units = unit_system_named(item.value);
         if (!profile_units) throw CommandError(where() + "'" + item.value + "' is none of us, metric, mixed");
         continue;
       }
@@ -103,13 +87,13 @@ Gathered gather(const Options& options, CardEntryTable table, CommandIo& io) {
     // The profile's values are in its own unit system: the card is too, unless --units says
     // otherwise, which the values would not follow.
     if (options.has("units") && *profile_units != g.units)
-      throw CommandError("the profile's entries are in " + unit_system_word(*profile_units) + " units: give --units " +
-                         unit_system_word(*profile_units) + ", or no --units (" + dashed(kProfileOption) + " " +
+      throw CommandError("the profile's entries are in " + unit_system_name(*profile_units) + " units: give --units " +
+                         unit_system_name(*profile_units) + ", or no --units (" + dashed(kProfileOption) + " " +
                          *options.get(kProfileOption) + ")");
     g.units = *profile_units;
     if (!options.has("units"))
       io.units_note =
-          units_note_of(unit_system_word(*profile_units), "from " + dashed(kProfileOption) + " " + *options.get(kProfileOption));
+          units_note_of(unit_system_name(*profile_units), "from " + dashed(kProfileOption) + " " + *options.get(kProfileOption));
   }
   for (std::size_t i = 0; i < table.size(); ++i) {
     if (const auto text = options.get(std::string(table[i].option))) {
@@ -154,40 +138,6 @@ std::string title_of(const calculations::CardResult& result) {
   return title ? "Range card: " + *title : std::string("Range card");
 }
 
-// The characters of a UTF-8 text (the units hold a "·").
-std::size_t characters(const std::string& text) {
-  std::size_t count = 0;
-  for (const char c : text) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-  return count;
-}
-
-// The card's columns, each right-aligned and as wide as its widest cell, two blanks apart (one
-// where two would pass the terminal's 80 columns). Built in place: a card has hundreds of cells.
-std::vector<std::string> right_aligned(const std::vector<std::vector<std::string>>& lines) {
-  constexpr std::size_t kTerminalWidth = 80;
-  std::vector<std::size_t> widths;
-  for (const auto& cells : lines) {
-    widths.resize(std::max(widths.size(), cells.size()), 0);
-    for (std::size_t c = 0; c < cells.size(); ++c) widths[c] = std::max(widths[c], characters(cells[c]));
-  }
-  std::size_t total = widths.empty() ? 0 : 2 * (widths.size() - 1);
-  for (const std::size_t width : widths) total += width;
-  const std::size_t gap = total > kTerminalWidth ? 1 : 2;
-  std::vector<std::string> out;
-  out.reserve(lines.size());
-  for (const auto& cells : lines) {
-    std::string line;
-    line.reserve(total + 8);
-    for (std::size_t c = 0; c < cells.size(); ++c) {
-      line.append((c ? gap : 0) + widths[c] - characters(cells[c]), ' ');
-      line += cells[c];
-    }
-    while (!line.empty() && line.back() == ' ') line.pop_back();
-    out.push_back(std::move(line));
-  }
-  return out;
-}
-
 std::vector<std::string> text_lines(const calculations::CardResult& result) {
   std::vector<std::string> lines = {title_of(result)};
   for (const std::string& line : result.conditions) lines.push_back(line);
@@ -203,7 +153,7 @@ std::vector<std::string> text_lines(const calculations::CardResult& result) {
     cells.back().push_back(sheet.marks[r]);
     marked = marked || !sheet.marks[r].empty();
   }
-  for (std::string& line : right_aligned(cells)) lines.push_back(std::move(line));
+  for (std::string& line : aligned_columns(cells)) lines.push_back(std::move(line));
   lines.emplace_back();
   lines.push_back(sheet.columns_note);
   if (marked) lines.push_back(sheet.legend);
@@ -310,7 +260,7 @@ void write_svg(const Options& options, const calculations::CardResult& result) {
 void save_profile(const Options& options, const calculations::CardResult& result, const Gathered& g) {
   const auto file = options.get(kSaveProfileOption);
   if (!file) return;
-  std::vector<calculations::ProfileItem> items = {{kUnitsItem, unit_system_word(result.units)}};
+  std::vector<calculations::ProfileItem> items = {{kUnitsItem, unit_system_name(result.units)}};
   const std::string_view drag_option = calculations::card_entries()[calculations::kCardDrag].option;
   for (const calculations::CardProfileLine& line : calculations::card_profile_lines(result)) {
     items.push_back({line.option, line.value});
@@ -351,7 +301,7 @@ Report card_report(const Options& options, CommandIo& io) {
   save_profile(options, *result, g);
 
   Report report;
-  report.unit_system = unit_system_word(g.units);
+  report.unit_system = unit_system_name(g.units);
   // Only what the format prints: the rounded texts, or every figure unrounded.
   if (format_of(options) == Format::Text) {
     report.text = text_lines(*result);
@@ -375,7 +325,7 @@ Report stability_report(const Options& options, CommandIo& io) {
   const auto result = calculations::stability_report(units, given);
   if (result.refused()) refuse_entry(result.refusal(), table, given);
   Report report;
-  report.unit_system = unit_system_word(units);
+  report.unit_system = unit_system_name(units);
   report.text = result->lines;
   report.sections.push_back(entries_of(result->entries));
   Section results{"results", {}};

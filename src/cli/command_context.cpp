@@ -52,11 +52,11 @@ Settings command_settings(const Options& options, CommandIo& io) {
     }
   }
   if (const auto units = options.get("units")) {
-    settings.metric = *units == "metric";
-    settings.mixed = *units == "mixed";
-    settings.usa = *units == "us";
-    if (settings.metric + settings.mixed + settings.usa != 1)
-      throw CommandError("--units: '" + *units + "' is none of us, metric, mixed");
+    const std::optional<UnitSystem> system = unit_system_named(*units);
+    if (!system) throw CommandError("--units: '" + *units + "' is none of us, metric, mixed");
+    settings.metric = *system == UnitSystem::Metric;
+    settings.mixed = *system == UnitSystem::Mixed;
+    settings.usa = *system == UnitSystem::Us;
     io.units_note.clear();
   } else {
     io.units_note = units_note_of(unit_system_name(settings), source);
@@ -68,9 +68,21 @@ std::string units_note_of(std::string_view system, std::string_view source) {
   return "units: " + std::string(system) + " (" + std::string(source) + ")";
 }
 
-std::string unit_system_name(const Settings& settings) {
-  if (settings.uses_metric()) return "metric";
-  return settings.mixed == 1 ? "mixed" : "us";
+std::string unit_system_name(UnitSystem units) {
+  switch (units) {
+    case UnitSystem::Us: return "us";
+    case UnitSystem::Metric: return "metric";
+    case UnitSystem::Mixed: return "mixed";
+  }
+  return "us";
+}
+
+std::string unit_system_name(const Settings& settings) { return unit_system_name(settings.unit_system()); }
+
+std::optional<UnitSystem> unit_system_named(std::string_view name) {
+  for (const UnitSystem units : {UnitSystem::Us, UnitSystem::Metric, UnitSystem::Mixed})
+    if (name == unit_system_name(units)) return units;
+  return std::nullopt;
 }
 
 [[noreturn]] void refuse(std::string_view screen_message, const std::string& detail) {

@@ -3,6 +3,7 @@
 // directory, the output format, the settings and their unit system, and its lines on standard
 // error; the screen's texts as the terminal shows them.
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,7 +36,10 @@ Format format_of(const Options& options);
 // nothing is written), with the unit system of --units when it is given; io's units_note says
 // which unit system it is, and where it came from, when --units did not give it.
 Settings command_settings(const Options& options, CommandIo& io);
+// The words of the unit systems: "us", "metric", "mixed".
+std::string unit_system_name(UnitSystem units);
 std::string unit_system_name(const Settings& settings);
+std::optional<UnitSystem> unit_system_named(std::string_view name);
 // What units_note says: "units: mixed (from TRAVO.INI)".
 std::string units_note_of(std::string_view system, std::string_view source);
 

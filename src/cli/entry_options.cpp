@@ -135,8 +135,11 @@ calculations::EntryTexts entry_texts(const Options& options, calculations::Entry
 void refuse(const calculations::Refusal& why, calculations::EntryTable table, std::string_view text) {
   const std::string message = trim(utf8(why.message));
   if (why.entry == calculations::kNoEntry) throw CommandError(message);
-  const std::string option = option_name(table[static_cast<std::size_t>(why.entry)]);
-  throw CommandError(message + " (" + option + (text.empty() ? " is missing" : " " + std::string(text)) + ")");
+  refuse_at_option(message, option_name(table[static_cast<std::size_t>(why.entry)]), text);
+}
+
+void refuse_at_option(const std::string& message, std::string_view option, std::string_view text) {
+  throw CommandError(message + " (" + std::string(option) + (text.empty() ? " is missing" : " " + std::string(text)) + ")");
 }
 
 void refuse(const calculations::Refusal& why, calculations::EntryTable table, const calculations::EntryTexts& texts) {

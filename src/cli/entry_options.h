@@ -29,6 +29,8 @@ calculations::EntryTexts entry_texts(const Options& options, calculations::Entry
                          const calculations::EntryTexts& texts);
 // The same for a refusal whose entry was given this text.
 [[noreturn]] void refuse(const calculations::Refusal& why, calculations::EntryTable table, std::string_view text);
+// The one shape itself: "<message> (--option text)", or "(--option is missing)" for no text.
+[[noreturn]] void refuse_at_option(const std::string& message, std::string_view option, std::string_view text);
 
 // An entry as a figure of the report: its key, its text as data, its unit and its label.
 Figure entry_figure(const EntryDef& entry, std::string_view text, UnitSystem units);

@@ -141,17 +141,27 @@ std::vector<std::string> aligned_columns(const std::vector<std::vector<std::stri
   }
   std::size_t total = widths.empty() ? 0 : 2 * (widths.size() - 1);
   for (const std::size_t w : widths) total += w;
-  const std::string gap(total > kTerminalWidth ? 1 : 2, ' ');
+  const std::size_t gap = total > kTerminalWidth ? 1 : 2;
+  // Each line is built in place: a range card has hundreds of cells.
   std::vector<std::string> out;
+  out.reserve(lines.size());
   for (const auto& cells : lines) {
     std::string line;
+    line.reserve(total + 8);
     for (std::size_t c = 0; c < cells.size(); ++c) {
-      const std::string pad(widths[c] - charts::character_count(cells[c]), ' ');
+      const std::size_t pad = widths[c] - charts::character_count(cells[c]);
       const bool left = c < left_aligned.size() && left_aligned[c];
-      line += (c ? gap : "") + (left ? cells[c] + pad : pad + cells[c]);
+      if (c) line.append(gap, ' ');
+      if (left) {
+        line += cells[c];
+        line.append(pad, ' ');
+      } else {
+        line.append(pad, ' ');
+        line += cells[c];
+      }
     }
     while (!line.empty() && line.back() == ' ') line.pop_back();
-    out.push_back(line);
+    out.push_back(std::move(line));
   }
   return out;
 }

@@ -11,6 +11,7 @@
 #include "calculations/ballistics/drag_file.h"
 #include "engines/ballistics/drag_tables.h"
 #include "support/command_run.h"
+#include "support/files.h"
 #include "support/svg_checks.h"
 
 namespace travo {
@@ -239,14 +240,10 @@ TEST(CardCommand, AProfileKeepsTheEntriesAndTheCommandLineOverridesThem) {
 
 TEST(CardCommand, AProfileThatCannotBeReadIsRefusedWithItsLine) {
   test::TemporaryDirectory dir;
-  const auto write = [&](const std::string& name, const std::string& text) {
-    std::ofstream(dir.path() / name, std::ios::binary) << text;
-    return (dir.path() / name).string();
-  };
-  const std::string unknown = write("unknown.txt", "bc 0.3\n# a comment\nweigth 140\n");
-  const std::string twice = write("twice.txt", "bc 0.3\nbc 0.4\n");
-  const std::string units = write("units.txt", "units imperial\n");
-  const std::string large = write("large.txt", std::string(70 * 1024, '#'));
+  const std::string unknown = test::write_file(dir.path() / "unknown.txt", "bc 0.3\n# a comment\nweigth 140\n");
+  const std::string twice = test::write_file(dir.path() / "twice.txt", "bc 0.3\nbc 0.4\n");
+  const std::string units = test::write_file(dir.path() / "units.txt", "units imperial\n");
+  const std::string large = test::write_file(dir.path() / "large.txt", std::string(70 * 1024, '#'));
   const std::string fifo = (dir.path() / "fifo").string();
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
   const struct {

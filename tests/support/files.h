@@ -15,6 +15,12 @@ inline std::string file_contents(const std::filesystem::path& path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+// Writes the text as the file's every byte; gives the file's path as text, for a command line.
+inline std::string write_file(const std::filesystem::path& path, const std::string& text) {
+  std::ofstream(path, std::ios::binary) << text;
+  return path.string();
+}
+
 // TRAVO.INI with the default settings, as a run creates it without "/NFA".
 inline const std::string kDefaultSettingsFile = "112,1,112,112,112,127,31,24,22,8,26,85,112,0,1,0,1,0,1\r\n";
 

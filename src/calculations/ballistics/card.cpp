@@ -168,7 +168,6 @@ std::string short_figure(double value, int decimals) {
 
 std::string with_unit(const std::string& figure, std::string_view unit) {
   if (unit.empty()) return figure;
-  if (unit == "%") return figure + " %";
   return figure + " " + std::string(unit);
 }
 
@@ -178,18 +177,6 @@ double bound_in(const CardBound& bound, bool metric) { return metric ? bound.met
 
 bool entry_metric(const CardEntryDef& entry, UnitSystem units) {
   return entry.quantity ? card_metric(*entry.quantity, units) : units == UnitSystem::Metric;
-}
-
-// A bound's figure: a whole number by its digits (every limit of the tables is one), else its
-// shortest text.
-void append_figure(std::string& out, double value) {
-  if (value == std::trunc(value) && std::fabs(value) < 1e15) {
-    char digits[24];
-    const auto written = std::to_chars(digits, digits + sizeof digits, static_cast<long long>(value));
-    out.append(digits, written.ptr);
-  } else {
-    out += value_text(value);
-  }
 }
 
 std::string_view entry_unit_symbol(const CardEntryDef& entry, UnitSystem units) {
@@ -204,7 +191,8 @@ void append_limit_words(std::string& out, const CardEntryDef& entry, UnitSystem 
   if (!limit.low && !limit.high) return;
   const bool metric = entry_metric(entry, units);
   const std::string_view unit = entry_unit_symbol(entry, units);
-  const auto figure = [&](const CardBound& bound) { append_figure(out, bound_in(bound, metric)); };
+  // A bound's figure: every limit of the tables is a whole number, written by its digits.
+  const auto figure = [&](const CardBound& bound) { out += value_text(bound_in(bound, metric)); };
   if (limit.low && limit.high) {
     out += limit.low_open ? "above " : "from ";
     figure(*limit.low);
@@ -241,6 +229,35 @@ bool within(const CardLimit& limit, double value, bool metric) {
 
 Refusal entry_refusal(int entry, std::string message) { return Refusal{std::move(message), entry}; }
 
+// --- the entries' values as used --------------------------------------------------------------
+
+using GivenTexts = std::vector<std::optional<std::string>>;
+
+// The text of an entry given, else its default ("" for none).
+std::string given_or_default(const GivenTexts& given, CardEntryTable table, int entry) {
+  const auto& text = given[static_cast<std::size_t>(entry)];
+  if (text) return *text;
+  return std::string(table[static_cast<std::size_t>(entry)].default_text);
+}
+
+// The entry's value as it was used, in its unit, for the header and the data.
+struct EntryValue {
+  std::string text;  // empty: none
+  bool worked_out = false;
+};
+
+// Given, else the unit system's default, else the figure worked out (in the working unit).
+EntryValue entry_value(CardEntryTable table, const GivenTexts& given, UnitSystem units, int entry,
+                       std::optional<double> worked_working = std::nullopt) {
+  const CardEntryDef& def = table[static_cast<std::size_t>(entry)];
+  const auto& text = given[static_cast<std::size_t>(entry)];
+  if (text) return {value_text(*option_number(*text)), false};
+  const std::string_view fallback = card_default(def, units);
+  if (!fallback.empty()) return {std::string(fallback), false};
+  if (worked_working) return {short_figure(from_working(*def.quantity, units, *worked_working), 3), true};
+  return {};
+}
+
 // --- the entries given ------------------------------------------------------------------------
 
 struct Reader {
@@ -251,10 +268,8 @@ struct Reader {
   bool given(int entry) const { return text(entry).has_value(); }
   // The text of an entry given, else its default.
   std::optional<std::string> text_or_default(int entry) const {
-    if (given(entry)) return text(entry);
-    const std::string_view fallback = table[static_cast<std::size_t>(entry)].default_text;
-    if (fallback.empty()) return std::nullopt;
-    return std::string(fallback);
+    if (!given(entry) && table[static_cast<std::size_t>(entry)].default_text.empty()) return std::nullopt;
+    return given_or_default(texts.given, table, entry);
   }
   Outcome<std::optional<double>, Refusal> number(int entry) const {
     return card_number(table, entry, texts.units, text(entry));
@@ -275,12 +290,6 @@ std::optional<Refusal> all_or_none(const Reader& r, std::initializer_list<int> g
   return std::nullopt;
 }
 
-std::string lower(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return out;
-}
-
 // The refusal of a value a reader refused: its reason and the entry.
 template <typename Value>
 std::optional<Refusal> refused_value(const ValueOutcome<Value>& value, int entry) {
@@ -291,7 +300,7 @@ std::optional<Refusal> refused_value(const ValueOutcome<Value>& value, int entry
 std::optional<Refusal> read_drag(const Reader& r, CardRequest& request) {
   const std::string name = *r.text_or_default(kCardDrag);
   if (standard_drag_name(name)) {
-    request.input.drag = &ballistics::standard_drag_table(lower(name) == "g1" ? ballistics::DragFunction::G1
+    request.input.drag = &ballistics::standard_drag_table(lowercase(name) == "g1" ? ballistics::DragFunction::G1
                                                                                : ballistics::DragFunction::G7);
     return std::nullopt;
   }
@@ -383,7 +392,7 @@ std::optional<Refusal> read_drop_entry(const Reader& r, CardRequest& request) {
     case DropSeen::Unit::Mil: seen.unit = TrueDrop::Unit::Mil; break;
   }
   request.drop = seen;
-  const std::string by = lower(*r.text_or_default(kCardTrueBy));
+  const std::string by = lowercase(*r.text_or_default(kCardTrueBy));
   if (by != "mv" && by != "bc") return entry_refusal(kCardTrueBy, "truing changes mv (the muzzle velocity) or bc");
   request.true_by = by == "mv" ? TrueBy::MuzzleVelocity : TrueBy::Coefficient;
   return std::nullopt;
@@ -468,19 +477,8 @@ CardFigureRow figure_row(const CardRow& row, double range_shown, const CardResul
   return out;
 }
 
-// The entry's value as the card used it, in its unit, for the header and the data.
-struct EntryValue {
-  std::string text;  // empty: none
-  bool worked_out = false;
-};
-
 EntryValue number_value(const CardRequest& request, int entry, std::optional<double> worked_out_working = std::nullopt) {
-  const CardEntryDef& def = card_entries()[static_cast<std::size_t>(entry)];
-  const auto& text = request.given[static_cast<std::size_t>(entry)];
-  if (text) return {value_text(*option_number(*text)), false};
-  if (!def.default_text.empty()) return {std::string(def.default_text), false};
-  if (worked_out_working) return {short_figure(from_working(*def.quantity, request.units, *worked_out_working), 3), true};
-  return {};
+  return entry_value(card_entries(), request.given, request.units, entry, worked_out_working);
 }
 
 std::string unit_of_entry(const CardRequest& request, int entry) {
@@ -492,9 +490,7 @@ std::string valued(const CardRequest& request, int entry, const EntryValue& valu
 }
 
 std::string text_or_default(const CardRequest& request, int entry) {
-  const auto& text = request.given[static_cast<std::size_t>(entry)];
-  if (text) return *text;
-  return std::string(card_entries()[static_cast<std::size_t>(entry)].default_text);
+  return given_or_default(request.given, card_entries(), entry);
 }
 
 std::string clock_words(double clock) { return short_figure(clock, 2) + " o'clock"; }
@@ -596,8 +592,7 @@ std::vector<CardEntryShown> entries_of(const CardResult& result, const CardReque
     } else if (entry == kCardTrueBy) {
       if (given.drop) shown_entry.value = given.true_by == TrueBy::MuzzleVelocity ? "mv" : "bc";
     } else {
-      const auto& text = given.given[static_cast<std::size_t>(entry)];
-      shown_entry.value = text ? *text : std::string(def.default_text);
+      shown_entry.value = given_or_default(given.given, table, entry);
     }
     entries.push_back(std::move(shown_entry));
   }
@@ -685,7 +680,7 @@ Outcome<std::optional<double>, Refusal> card_number(CardEntryTable table, int en
 }
 
 bool standard_drag_name(std::string_view text) {
-  const std::string name = lower(text);
+  const std::string name = lowercase(text);
   return name == "g1" || name == "g7";
 }
 
@@ -881,8 +876,7 @@ std::vector<CardProfileLine> card_profile_lines(const CardResult& result) {
   const CardEntryTable table = card_entries();
   for (int entry = 0; entry < kCardEntryCount; ++entry) {
     const CardEntryDef& def = table[static_cast<std::size_t>(entry)];
-    const auto& text = r.given[static_cast<std::size_t>(entry)];
-    std::string value = text ? *text : std::string(def.default_text);
+    std::string value = given_or_default(r.given, table, entry);
     // How to true goes with a drop seen, and the profile keeps neither without one.
     if (entry == kCardTrueBy && !r.drop) continue;
     if (result.trued) {
@@ -940,16 +934,10 @@ Outcome<StabilityReport, Refusal> stability_report(UnitSystem units, const std::
   for (int entry = 0; entry < kStabEntryCount; ++entry) {
     const CardEntryDef& def = table[static_cast<std::size_t>(entry)];
     CardEntryShown shown_entry{std::string(def.key), "", card_entry_unit(def, units), false};
-    const auto& text = given[static_cast<std::size_t>(entry)];
-    if (text) {
-      shown_entry.value = value_text(*option_number(*text));
-    } else if (!card_default(def, units).empty()) {
-      shown_entry.value = std::string(card_default(def, units));
-    } else if (entry == kStabTemperature) {
-      shown_entry.value = short_figure(from_working(Q::Temperature, units, input.air.temperature_f), 3);
-    } else if (entry == kStabStationPressure) {
-      shown_entry.value = short_figure(from_working(Q::Pressure, units, input.air.pressure_inhg), 3);
-    }
+    std::optional<double> worked;
+    if (entry == kStabTemperature) worked = input.air.temperature_f;
+    if (entry == kStabStationPressure) worked = input.air.pressure_inhg;
+    shown_entry.value = entry_value(table, given, units, entry, worked).text;
     report.entries.push_back(std::move(shown_entry));
   }
   const auto entry_text = [&](int entry) {

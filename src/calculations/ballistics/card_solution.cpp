@@ -29,7 +29,6 @@ using unit_factors::kFeetPerSecondPerMph;
 using unit_factors::kFeetPerYardExact;
 using unit_factors::kInchesPerFoot;
 using unit_factors::kMetresPerFoot;
-constexpr double kGrainsPerPound = unit_factors::kGrainsPerPoundExact;
 constexpr double kMoaPerRadian = 180.0 / std::numbers::pi * 60.0;
 constexpr double kMilPerRadian = 1000.0;
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
@@ -89,12 +88,8 @@ CardRefusal flight_refusal(const FlightFailure& failure, const CardInput& in, do
       return invalid(failure.message);
     case FlightError::OutsideDragTable: {
       if (failure.range == 0.0) return refusal(CardProblem::OutsideDragTable, failure.message);
-      std::ostringstream text;
-      text.precision(2);
-      text << std::fixed << "the bullet's Mach number leaves the " << in.drag->name()
-           << " drag table (Mach " << in.drag->lowest_mach() << " to " << in.drag->highest_mach()
-           << ") before " << range;
-      return refusal(CardProblem::OutsideDragTable, text.str());
+      return refusal(CardProblem::OutsideDragTable,
+                     "the bullet's Mach number leaves " + ballistics::drag_table_words(*in.drag) + " before " + range);
     }
     case FlightError::FallsAway:
       if (look_angle > 0.0) {
@@ -315,10 +310,6 @@ CardOutcome<double> zero_with(const CardInput& in, const Coefficient& coefficien
 
 // --- the rows ---------------------------------------------------------------------------------
 
-double energy_ft_lbf(double weight_gr, double velocity) {
-  return weight_gr / kGrainsPerPound * velocity * velocity / (2.0 * ballistics::kGravity);
-}
-
 double click_count(double correction_moa, double correction_mil, const Click& click) {
   return clicks(click.unit == AngleUnit::Moa ? correction_moa : correction_mil, click.value);
 }
@@ -329,7 +320,7 @@ CardRow row_of(const ballistics::FlightPoint& p, const ballistics::FlightPoint* 
   row.range = p.range;
   row.velocity = p.velocity;
   row.mach = p.mach;
-  row.energy = energy_ft_lbf(in.weight_gr, p.velocity);
+  row.energy = ballistics::energy_ft_lbf(in.weight_gr, p.velocity);
   row.time = p.time;
   row.spin_drift =
       stability ? ballistics::spin_drift_in(*stability, p.time, in.spin->twist_in) : 0.0;

@@ -11,12 +11,6 @@ namespace {
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
-std::string lower(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return out;
-}
-
 std::vector<std::string_view> split(std::string_view text, char separator) {
   std::vector<std::string_view> parts;
   std::size_t from = 0;
@@ -106,7 +100,7 @@ ValueOutcome<Click> read_click(std::string_view text) {
   std::size_t unit_at = 0;
   while (unit_at < given.size() && !std::isalpha(static_cast<unsigned char>(given[unit_at]))) ++unit_at;
   const std::string_view figure = trimmed(given.substr(0, unit_at));
-  const std::string unit = lower(trimmed(given.substr(unit_at)));
+  const std::string unit = lowercase(trimmed(given.substr(unit_at)));
   Click click;
   if (unit == "moa") {
     click.unit = AngleUnit::Moa;
@@ -141,7 +135,7 @@ ValueOutcome<DropSeen> read_drop(std::string_view text) {
   if (!(*range > 0.0)) return std::string("the range of the drop seen must be above 0");
   const auto value = leading_number(parts[1]);
   if (!value) return not_a_number(parts[1]);
-  const std::string unit = lower(value->second);
+  const std::string unit = lowercase(value->second);
   DropSeen drop{*range, value->first};
   if (unit == "in") {
     drop.unit = DropSeen::Unit::Inches;

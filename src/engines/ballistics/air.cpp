@@ -2,11 +2,15 @@
 
 #include <cmath>
 
+#include "numbers/unit_factors.h"
+
 namespace travo::ballistics {
 namespace {
 
 constexpr double kPascalsPerInHg = 3386.389;
-constexpr double kMetresPerFoot = 0.3048;
+using unit_factors::kFahrenheitAtFreezing;
+using unit_factors::kFahrenheitPerCelsius;
+using unit_factors::kMetresPerFoot;
 constexpr double kFeetPerSecondPerMetre = 1.0 / kMetresPerFoot;
 constexpr double kIcaoSeaLevelKelvin = 288.15;
 constexpr double kIcaoLapse = 0.0065;  // K per metre
@@ -16,7 +20,7 @@ constexpr double kDryAirConstant = 287.05;
 constexpr double kVapourConstant = 461.495;
 constexpr double kHeatRatio = 1.4;
 
-double kelvin(double fahrenheit) { return (fahrenheit - 32.0) / 1.8 + 273.15; }
+double kelvin(double fahrenheit) { return (fahrenheit - kFahrenheitAtFreezing) / kFahrenheitPerCelsius + 273.15; }
 
 double saturation_pa(double celsius) {
   return 611.21 * std::exp((18.678 - celsius / 234.5) * (celsius / (257.14 + celsius)));
@@ -42,7 +46,7 @@ double AirColumn::vapour_pressure_inhg() const { return vapour_pa_ / kPascalsPer
 
 double icao_temperature_f(double altitude_ft) {
   const double kelvins = kIcaoSeaLevelKelvin - kIcaoLapse * altitude_ft * kMetresPerFoot;
-  return (kelvins - 273.15) * 1.8 + 32.0;
+  return (kelvins - 273.15) * kFahrenheitPerCelsius + kFahrenheitAtFreezing;
 }
 
 double icao_pressure_inhg(double altitude_ft) {

@@ -8,11 +8,12 @@
 #include <sstream>
 
 #include "engines/ballistics/point_mass.h"
+#include "numbers/unit_factors.h"
 
 namespace travo::ballistics {
 namespace {
 
-constexpr double kInchesPerFoot = 12.0;
+using unit_factors::kInchesPerFoot;
 constexpr double kRadiansPerDegree = std::numbers::pi / 180.0;
 
 // The steps: stretches of at most this (ft), each with its own steps, of at most the longest
@@ -132,13 +133,6 @@ class Model {
   Vector3 gravity_{}, wind_{}, twice_omega_{};
   bool rotating_ = false;
 };
-
-std::string feet_text(double feet) {
-  std::ostringstream text;
-  text.precision(0);
-  text << std::fixed << feet << " ft (" << feet / 3.0 << " yd)";
-  return text.str();
-}
 
 FlightFailure invalid(std::string message) {
   return {FlightError::InvalidInput, 0.0, std::move(message)};
@@ -285,13 +279,9 @@ class Integrator {
 
   std::optional<FlightFailure> check(const Rates& r, double range) const {
     if (r.outside) {
-      const DragTable& drag = models_[0]->drag();
-      std::ostringstream text;
-      text.precision(2);
-      text << std::fixed << "the bullet's Mach number leaves the " << drag.name()
-           << " drag table (Mach " << drag.lowest_mach() << " to " << drag.highest_mach()
-           << ") before " << feet_text(range);
-      return FlightFailure{FlightError::OutsideDragTable, range, text.str()};
+      return FlightFailure{FlightError::OutsideDragTable, range,
+                           "the bullet's Mach number leaves " + drag_table_words(models_[0]->drag()) +
+                               " before " + feet_text(range)};
     }
     if (r.falls_away) {
       return FlightFailure{FlightError::FallsAway, range,
@@ -401,9 +391,8 @@ std::variant<State, FlightFailure> launch_of(const Shot& shot, const Model& mode
   if (!shot.drag->covers(muzzle_mach)) {
     std::ostringstream text;
     text.precision(2);
-    text << std::fixed << "the muzzle velocity is Mach " << muzzle_mach
-         << " through the air, outside the " << shot.drag->name() << " drag table (Mach "
-         << shot.drag->lowest_mach() << " to " << shot.drag->highest_mach() << ")";
+    text << std::fixed << "the muzzle velocity is Mach " << muzzle_mach << " through the air, outside "
+         << drag_table_words(*shot.drag);
     return FlightFailure{FlightError::OutsideDragTable, 0.0, text.str()};
   }
   return launch;
@@ -452,6 +441,14 @@ Wind wind_from_clock(double speed, double clock) {
   // The direction it comes from, clockwise from the target; it blows the other way.
   const double from = clock * 30.0 * kRadiansPerDegree;
   return {-speed * std::cos(from), -speed * std::sin(from)};
+}
+
+std::string drag_table_words(const DragTable& drag) {
+  std::ostringstream text;
+  text.precision(2);
+  text << std::fixed << "the " << drag.name() << " drag table (Mach " << drag.lowest_mach() << " to "
+       << drag.highest_mach() << ")";
+  return text.str();
 }
 
 FlightResult fly(const Shot& shot, std::span<const double> ranges, const FlightOptions& options) {

@@ -34,18 +34,18 @@
 #include <optional>
 #include <span>
 #include <string>
-#include <utility>
-#include <variant>
 #include <vector>
 
 #include "engines/ballistics/air.h"
 #include "engines/ballistics/drag_tables.h"
+#include "engines/ballistics/outcome.h"
+#include "numbers/unit_factors.h"
 
 namespace travo::ballistics {
 
 inline constexpr double kEarthRate = 7.292115e-5;  // rad/s
 // The farthest range flown: 2750 m (9022 ft), a card's farthest in metres (3000 yd is 9000 ft).
-inline constexpr double kFlightMaxRangeFeet = 2750.0 / 0.3048;
+inline constexpr double kFlightMaxRangeFeet = 2750.0 / unit_factors::kMetresPerFoot;
 inline constexpr double kMaxLookAngle = 60.0;                    // degrees up or down
 inline constexpr double kMaxElevation = std::numbers::pi / 4.0;  // the bore above the sight line
 // A flight that has not reached its last range after this long is refused (s).
@@ -154,31 +154,17 @@ struct FlightFailure {
   std::string message;
 };
 
-// A flight's result, or why there is none; never a part of one.
-template <typename Result>
-class FlightOutcome {
- public:
-  FlightOutcome(Result result) : outcome_(std::move(result)) {}  // NOLINT: a result is an outcome
-  FlightOutcome(FlightFailure failure) : outcome_(std::move(failure)) {}  // NOLINT: so is a failure
+// A drag table as a message names it: "the G7 drag table (Mach 0.00 to 5.00)".
+std::string drag_table_words(const DragTable& drag);
 
-  bool has_value() const { return std::holds_alternative<Result>(outcome_); }
-  explicit operator bool() const { return has_value(); }
-  const Result& value() const { return std::get<Result>(outcome_); }
-  const Result& operator*() const { return value(); }
-  const Result* operator->() const { return &value(); }
-  const FlightFailure& failure() const { return std::get<FlightFailure>(outcome_); }
-
- private:
-  std::variant<Result, FlightFailure> outcome_;
-};
-
-using FlightResult = FlightOutcome<Flight>;
+// A flight, or why there is none; never a part of one.
+using FlightResult = EngineOutcome<Flight, FlightFailure>;
 
 struct FlightPair {
   Flight lead, other;
 };
 
-using FlightPairResult = FlightOutcome<FlightPair>;
+using FlightPairResult = EngineOutcome<FlightPair, FlightFailure>;
 
 // The steps of each stretch: empty until a flight fills it, then followed by the flights given it
 // for the same ranges.

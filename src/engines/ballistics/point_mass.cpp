@@ -16,6 +16,7 @@ namespace travo::ballistics {
 namespace {
 
 using unit_factors::kFeetPerSecondPerMph;
+using unit_factors::kFeetPerYardExact;
 using unit_factors::kInchesPerFoot;
 constexpr double kGrainsPerPound = unit_factors::kGrainsPerPound;
 constexpr double kRadiansPerDegree = std::numbers::pi / 180.0;
@@ -257,13 +258,6 @@ class Flights {
   std::array<std::array<double, kLanes>, kMarks> heights_;
   std::array<State, kMarks> states_;
 };
-
-std::string feet_text(double feet) {
-  std::ostringstream text;
-  text.precision(0);
-  text << std::fixed << feet << " ft (" << feet / 3.0 << " yd)";
-  return text.str();
-}
 
 PointMassFailure failure(PointMassError error, std::string message) {
   return {error, std::move(message)};
@@ -543,11 +537,18 @@ std::optional<InterpolatedZero> interpolated_zero(const std::vector<HeightQuarti
   return zero;
 }
 
-double energy_ft_lbf(double weight_gr, double velocity) {
-  return weight_gr / kGrainsPerPound * velocity * velocity / (2.0 * kGravity);
+}  // namespace
+
+double energy_ft_lbf(double weight_gr, double velocity_fps) {
+  return weight_gr / kGrainsPerPound * velocity_fps * velocity_fps / (2.0 * kGravity);
 }
 
-}  // namespace
+std::string feet_text(double feet) {
+  std::ostringstream text;
+  text.precision(0);
+  text << std::fixed << feet << " ft (" << feet / kFeetPerYardExact << " yd)";
+  return text.str();
+}
 
 PointMassResult compute_point_mass_path(const BulletPathInput& input, const DragTable& drag,
                                         const PointMassOptions& options) {

@@ -59,12 +59,11 @@
 //   x_i (level fire); -sight_height / 2 at the muzzle;
 // - bore_line_i = sight_height + drop_i * cos(angle).
 #include "engines/ballistics/drag_tables.h"
+#include "engines/ballistics/outcome.h"
 #include "engines/ballistics/trajectory.h"
 
 #include <array>
 #include <string>
-#include <utility>
-#include <variant>
 
 namespace travo::ballistics {
 
@@ -82,6 +81,12 @@ inline constexpr double kPointMassVelocityFloor = 200.0;
 inline constexpr double kGravity = 32.174;                // ft/s^2
 inline constexpr double kStandardSpeedOfSound = 1116.45;  // ft/s, ICAO sea level, 59 F
 inline constexpr double kRetardationConstant = 2.08551e-4;
+
+// The bullet's energy (ft-lbf) for its weight (gr) and velocity (ft/s).
+double energy_ft_lbf(double weight_gr, double velocity_fps);
+
+// A distance for a message: "<feet> ft (<yards> yd)", whole numbers.
+std::string feet_text(double feet);
 
 enum class PointMassError {
   InvalidInput,      // an entry outside the engine's limits
@@ -103,21 +108,7 @@ struct PointMassPath {
 };
 
 // The path, or why there is none; never a partial table.
-class PointMassResult {
- public:
-  PointMassResult(PointMassPath path) : outcome_(std::move(path)) {}
-  PointMassResult(PointMassFailure failure) : outcome_(std::move(failure)) {}
-
-  bool has_value() const { return std::holds_alternative<PointMassPath>(outcome_); }
-  explicit operator bool() const { return has_value(); }
-  const PointMassPath& value() const { return std::get<PointMassPath>(outcome_); }
-  const PointMassPath& operator*() const { return value(); }
-  const PointMassPath* operator->() const { return &value(); }
-  const PointMassFailure& failure() const { return std::get<PointMassFailure>(outcome_); }
-
- private:
-  std::variant<PointMassPath, PointMassFailure> outcome_;
-};
+using PointMassResult = EngineOutcome<PointMassPath, PointMassFailure>;
 
 struct PointMassOptions {
   double step_scale = 1.0;        // every step times this (0.5 halves them all)

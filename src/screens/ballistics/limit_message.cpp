@@ -6,19 +6,12 @@
 
 namespace travo {
 
-namespace {
-
-void show_lines(const calculations::LimitLine& line) {
+void show_limit_message(const calculations::LimitRefusal& refusal) {
+  const calculations::LimitLine& line = refusal.line;
   print_at(calculations::kLimitsExceeded, 22, 20, settings().message_box);
   if (!line.text.empty()) print_at(line.text, 23, line.col, settings().message_box);
   pause_ticks(60);
   fill_area(22, 5, 23, 75, settings().screen, 176);
 }
-
-}  // namespace
-
-void show_limit_message(calculations::LimitCode code) { show_lines(calculations::limit_line(code)); }
-
-void show_limit_message(const calculations::LimitRefusal& refusal) { show_lines(refusal.line); }
 
 }  // namespace travo

@@ -4,9 +4,8 @@
 
 namespace travo {
 
-// Shows the two lines of the code for 60 ticks, then shades the rows over again.
-void show_limit_message(calculations::LimitCode code);
-// The same for a refusal, whose second line may carry its own figures (a band's coefficient).
+// Shows the two lines of the refusal for 60 ticks (the second may carry its own figures, a
+// band's coefficient), then shades the rows over again.
 void show_limit_message(const calculations::LimitRefusal& refusal);
 
 }  // namespace travo

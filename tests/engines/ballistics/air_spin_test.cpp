@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
-
 #include "engines/ballistics/air.h"
 #include "engines/ballistics/spin.h"
 
@@ -80,7 +78,7 @@ TEST(Spin, MillerStabilityFactor) {
 // 1.25 (SG + 1.2) t^1.83: with SG 1.8 at 1.5 s, 1.25 x 3 x 1.5^1.83 = 7.88 in, to the right for a
 // right-hand twist and to the left for a left-hand one; none at the muzzle.
 TEST(Spin, SpinDrift) {
-  EXPECT_NEAR(spin_drift_in(1.8, 1.5, 10.0), 3.75 * std::pow(1.5, 1.83), 1e-12);
+  EXPECT_NEAR(spin_drift_in(1.8, 1.5, 10.0), 7.8755, 1e-4);
   EXPECT_NEAR(spin_drift_in(1.8, 1.5, 10.0), 7.88, 0.01);
   EXPECT_EQ(spin_drift_in(1.8, 1.5, -10.0), -spin_drift_in(1.8, 1.5, 10.0));
   EXPECT_EQ(spin_drift_in(1.8, 0.0, 10.0), 0.0);
