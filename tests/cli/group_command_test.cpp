@@ -260,10 +260,7 @@ TEST(GroupCommand, TheTargetsOwnAnglesCheckADistanceGiven) {
 // (12, -3.5), (-8.5, 6), (3, 14.5), (-15, -9) mm, its ES and sigma in inches and in MOA at 100 m).
 TEST(GroupCommand, PlainFilesOfImpactsInEachUnit) {
   test::TemporaryDirectory dir;
-  const auto write = [&](const std::string& name, const std::string& text) {
-    std::ofstream(dir.path() / name, std::ios::binary) << text;
-    return (dir.path() / name).string();
-  };
+  const auto write = [&](const std::string& name, const std::string& text) { return test::write_file(dir.path() / name, text); };
   const double es_in = 1.16541418233, sigma_in = 0.441836690727, es_moa = 1.01762527613;
   struct Case {
     std::string header;
@@ -327,10 +324,7 @@ TEST(GroupCommand, SightersAndACalledFlyer) {
 
 TEST(GroupCommand, EveryRefusalIsOneLineWithStatusTwo) {
   test::TemporaryDirectory dir;
-  const auto write = [&](const std::string& name, const std::string& text) {
-    std::ofstream(dir.path() / name, std::ios::binary) << text;
-    return (dir.path() / name).string();
-  };
+  const auto write = [&](const std::string& name, const std::string& text) { return test::write_file(dir.path() / name, text); };
   const std::string radar = write("radar.csv", "Units velocity;fps;;\nShot ID;V0\n0001;2780\n0002;2790\n");
   const std::string moa = write("moa.csv", "x (moa),y (moa)\n0.25,-0.5\n1,0.125\n");
   const std::string bad = write("bad.csv", "x (in),y (in)\n0.5,1\n0.5o,1\n");

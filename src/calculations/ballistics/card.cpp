@@ -8,6 +8,7 @@
 
 #include "calculations/ballistics/drag_file.h"
 #include "calculations/ballistics/text_lines.h"
+#include "codepage/text.h"
 #include "engines/ballistics/air.h"
 #include "numbers/unit_factors.h"
 
@@ -300,7 +301,7 @@ std::optional<Refusal> refused_value(const ValueOutcome<Value>& value, int entry
 std::optional<Refusal> read_drag(const Reader& r, CardRequest& request) {
   const std::string name = *r.text_or_default(kCardDrag);
   if (standard_drag_name(name)) {
-    request.input.drag = &ballistics::standard_drag_table(lowercase(name) == "g1" ? ballistics::DragFunction::G1
+    request.input.drag = &ballistics::standard_drag_table(lower_ascii(name) == "g1" ? ballistics::DragFunction::G1
                                                                                : ballistics::DragFunction::G7);
     return std::nullopt;
   }
@@ -392,7 +393,7 @@ std::optional<Refusal> read_drop_entry(const Reader& r, CardRequest& request) {
     case DropSeen::Unit::Mil: seen.unit = TrueDrop::Unit::Mil; break;
   }
   request.drop = seen;
-  const std::string by = lowercase(*r.text_or_default(kCardTrueBy));
+  const std::string by = lower_ascii(*r.text_or_default(kCardTrueBy));
   if (by != "mv" && by != "bc") return entry_refusal(kCardTrueBy, "truing changes mv (the muzzle velocity) or bc");
   request.true_by = by == "mv" ? TrueBy::MuzzleVelocity : TrueBy::Coefficient;
   return std::nullopt;
@@ -680,7 +681,7 @@ Outcome<std::optional<double>, Refusal> card_number(CardEntryTable table, int en
 }
 
 bool standard_drag_name(std::string_view text) {
-  const std::string name = lowercase(text);
+  const std::string name = lower_ascii(text);
   return name == "g1" || name == "g7";
 }
 

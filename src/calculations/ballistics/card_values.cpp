@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "calculations/ballistics/text_lines.h"
+#include "codepage/text.h"
 
 namespace travo::calculations {
 namespace {
@@ -100,7 +101,7 @@ ValueOutcome<Click> read_click(std::string_view text) {
   std::size_t unit_at = 0;
   while (unit_at < given.size() && !std::isalpha(static_cast<unsigned char>(given[unit_at]))) ++unit_at;
   const std::string_view figure = trimmed(given.substr(0, unit_at));
-  const std::string unit = lowercase(trimmed(given.substr(unit_at)));
+  const std::string unit = lower_ascii(trimmed(given.substr(unit_at)));
   Click click;
   if (unit == "moa") {
     click.unit = AngleUnit::Moa;
@@ -135,7 +136,7 @@ ValueOutcome<DropSeen> read_drop(std::string_view text) {
   if (!(*range > 0.0)) return std::string("the range of the drop seen must be above 0");
   const auto value = leading_number(parts[1]);
   if (!value) return not_a_number(parts[1]);
-  const std::string unit = lowercase(value->second);
+  const std::string unit = lower_ascii(value->second);
   DropSeen drop{*range, value->first};
   if (unit == "in") {
     drop.unit = DropSeen::Unit::Inches;

@@ -1,6 +1,5 @@
 #include "calculations/ballistics/text_lines.h"
 
-#include <cctype>
 
 namespace travo::calculations {
 
@@ -19,12 +18,6 @@ std::string_view trimmed(std::string_view text) {
   while (!text.empty() && is_blank(text.front())) text.remove_prefix(1);
   while (!text.empty() && is_blank(text.back())) text.remove_suffix(1);
   return text;
-}
-
-std::string lowercase(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return out;
 }
 
 std::string quoted_excerpt(std::string_view text) {

@@ -26,8 +26,6 @@ int line_count(std::string_view text);
 
 bool is_blank(char c);
 std::string_view trimmed(std::string_view text);
-// The text in lower case, byte by byte: a name or a unit typed in any case.
-std::string lowercase(std::string_view text);
 
 // A piece of a line for a message, in single quotes: printable ASCII (other bytes as '?'), and
 // cut short after 40 characters.
