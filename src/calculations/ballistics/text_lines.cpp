@@ -1,6 +1,5 @@
 #include "calculations/ballistics/text_lines.h"
 
-
 namespace travo::calculations {
 
 int line_count(std::string_view text) {
